@@ -1,0 +1,8 @@
+// Level passwords: shown in the status line while a level is played, entered in the menu.
+#pragma once
+#include "platform/data.h"
+
+extern const DataTable LEVEL_PASSWORDS;
+
+void show_level_password();
+void enter_password();

@@ -1,0 +1,27 @@
+// Text files of items, file number 1, and game paths.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Maps a game path ("Data\High.dat") to a host path below the game's root folder.
+std::string map_path(const std::string& game_path);
+// The folder that game paths are relative to; "" is the working directory (tests change it).
+void set_game_root(const std::string& folder);
+
+void file_open_input(const std::string& path);
+void file_open_append(const std::string& path);
+// Opens a new file beside `path`; file_close then puts it in place of `path` in one step,
+// so that a crash or a full disk never leaves a half-written file at `path`.
+void file_open_replace(const std::string& path);
+int32_t file_read_int();
+std::string file_read_string();
+void file_write_string(const std::string& text);
+void file_write_int(int32_t value);
+void file_close();
+void file_delete(const std::string& path);
+
+// Reads a whole host file, at most `limit` bytes; false when it cannot be opened.
+bool read_host_file(const std::string& host_path, std::string& out, size_t limit);
+
+void files_reset();

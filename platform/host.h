@@ -1,0 +1,40 @@
+// The seam between the game and the machine. Everything the game needs of the host
+// (clock, input events, showing the page, sound, ending the program) passes through here.
+// Two hosts implement it: platform/sdl/ for the real game, tests/fake_host.cpp for tests.
+// No SDL type ever appears in this header.
+#pragma once
+#include <cstdint>
+
+// Opens the display for a page of width x height pixels. Returns false when no display
+// can be had; the game then runs on without one, drawing into the page only.
+bool host_open_screen(int width, int height);
+
+// Shows the page: width x height pixels, row by row, 0xAARRGGBB (alpha ignored).
+void host_present(const uint32_t* pixels);
+
+// How often the page is presented while it is unlocked (the display's refresh period).
+double host_refresh_interval();
+
+// Seconds since program start, monotonic, sub-millisecond resolution. The game polls it in
+// busy loops; a host may give the processor away briefly here, never for more than ~1 ms.
+double host_clock();
+
+// Delivers pending window-system events to the input state (the input_* calls of
+// platform/input.h). A close request pushes extended key 107 and then ends the program.
+void host_pump_events();
+
+// Sleeps about the given time (waits that are allowed to take time: line input, pauses).
+void host_sleep(double seconds);
+
+// The pointer has been placed at (x, y) by the game and is hidden from now on.
+void host_mouse_placed(int x, int y);
+
+// Starts a WAV file (path with '/' separators), cutting off the sound that plays.
+// Returns at once; failures are silent.
+void host_sound_play(const char* path);
+
+// The system's short alert sound (line input: Delete at the end of the text).
+void host_alert();
+
+// Gives the display back and ends the process with the exit code.
+[[noreturn]] void host_exit(int code);

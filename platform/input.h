@@ -1,0 +1,55 @@
+// Keyboard, pointer and line input. The host feeds events in through the input_* calls;
+// the game polls with key_down, key_read and mouse_get.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Scan codes of the PC keyboard's set 1.
+constexpr int SC_ESCAPE = 1;
+constexpr int SC_ENTER = 28;
+constexpr int SC_S = 31;
+constexpr int SC_LSHIFT = 42;
+constexpr int SC_SPACE = 57;
+constexpr int SC_UP = 72;
+constexpr int SC_LEFT = 75;
+constexpr int SC_RIGHT = 77;
+constexpr int SC_DOWN = 80;
+
+// Second character of extended keys (the first is code 255).
+constexpr int EXT_UP = 72, EXT_DOWN = 80, EXT_LEFT = 75, EXT_RIGHT = 77;
+constexpr int EXT_INSERT = 82, EXT_DELETE = 83, EXT_HOME = 71, EXT_END = 79;
+constexpr int EXT_PAGE_UP = 73, EXT_PAGE_DOWN = 81, EXT_F1 = 59, EXT_F10 = 68;
+constexpr int EXT_CLOSE = 107;
+
+// A tap shorter than a look still counts as held at the next look within this time.
+constexpr double KEY_TAP_HOLD = 0.15;
+
+struct MouseReading {
+    int32_t x, y, buttons, wheel;  // all -1 when the pointer has no position
+};
+
+// --- the game's side ---
+bool key_down(int scan_code);
+std::string key_read();  // "", one character, or char(255) + code for an extended key
+std::string read_line(const std::string& prompt);
+void wait_ms_or_key(int milliseconds);
+MouseReading mouse_get();
+void mouse_set(int32_t x, int32_t y);
+
+// The first field of a typed line (leading blanks and tabs skipped; quoted text, or up to
+// the first comma), at most 4096 characters. Pure.
+std::string first_field(const std::string& line);
+
+// --- the host's side ---
+void input_set_time(double now);  // the clock as of the latest pump
+void input_key_event(int scan_code, bool down);
+void input_release_all();  // focus gained or lost
+void input_pointer_available(bool available);
+void input_push_char(int code);      // 0..255, code page 437
+void input_push_extended(int code);  // second character of an extended key
+void input_mouse_motion(int dx, int dy);
+void input_mouse_buttons(int mask);
+bool input_key_arrived();  // the flag, without clearing it
+void input_clear_key_arrived();
+
+void input_reset();

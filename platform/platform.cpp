@@ -1,0 +1,11 @@
+#include "platform/platform.h"
+
+void platform_reset() {
+    screen_reset();
+    text_reset();
+    input_reset();
+    clock_reset();
+    random_reset();
+    data_reset();
+    files_reset();
+}

@@ -1,0 +1,14 @@
+// Every platform service in one include.
+#pragma once
+#include "platform/bmp.h"
+#include "platform/clock.h"
+#include "platform/data.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+
+// Back to the state at program start: page, text, input, random, data cursor, files.
+void platform_reset();

@@ -1,0 +1,157 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/host.h"
+#include "platform/text.h"
+
+uint32_t screen_pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
+uint32_t screen_lock_count = 0;
+bool screen_dirty = false;
+
+static bool screen_has_display = false;
+
+void screen_open() {
+    std::fill(std::begin(screen_pixels), std::end(screen_pixels), COLOR_BACKGROUND);
+    screen_lock_count = 0;
+    text_locate(1, 1);
+    screen_has_display = host_open_screen(SCREEN_WIDTH, SCREEN_HEIGHT);
+    screen_dirty = true;
+    present_page();
+}
+
+void screen_lock() { ++screen_lock_count; }
+
+void screen_unlock() {
+    if (screen_lock_count == 0) return;
+    --screen_lock_count;
+    if (screen_lock_count == 0) present_page();
+}
+
+void present_page() {
+    if (screen_lock_count != 0) return;
+    if (screen_has_display) host_present(screen_pixels);
+    screen_dirty = false;
+}
+
+void clear_screen() {
+    std::fill(std::begin(screen_pixels), std::end(screen_pixels), COLOR_BACKGROUND);
+    text_locate(1, 1);
+    screen_dirty = true;
+}
+
+Image image_create(int32_t width, int32_t height, uint32_t fill) {
+    Image image;
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return image;
+    image.width = width;
+    image.height = height;
+    image.depth = 4;
+    image.stride = ((width * 4 + 15) / 16) * 16;
+    image.pixels.assign(size_t(height) * size_t(image.stride / 4), fill);
+    return image;
+}
+
+// The part of an image placed at (x, y) that lies on the page: image columns [i0, i1),
+// rows [j0, j1). Empty when nothing is visible. Computed in 64 bits so that no position
+// can overflow.
+struct Clip {
+    int32_t i0, i1, j0, j1;
+};
+
+static bool clip_image(int32_t x, int32_t y, const Image& image, Clip& c) {
+    if (image.width <= 0 || image.height <= 0 || image.depth != 4) return false;
+    const int64_t lx = x, ly = y;
+    const int64_t i0 = std::max<int64_t>(0, -lx);
+    const int64_t j0 = std::max<int64_t>(0, -ly);
+    const int64_t i1 = std::min<int64_t>(image.width, SCREEN_WIDTH - lx);
+    const int64_t j1 = std::min<int64_t>(image.height, SCREEN_HEIGHT - ly);
+    if (i0 >= i1 || j0 >= j1) return false;
+    c = {int32_t(i0), int32_t(i1), int32_t(j0), int32_t(j1)};
+    return true;
+}
+
+void draw_image(int32_t x, int32_t y, const Image& image) {
+    Clip c;
+    if (!clip_image(x, y, image, c)) return;
+    const size_t row_words = size_t(image.stride / 4);
+    const size_t count = size_t(c.i1 - c.i0);
+    for (int32_t j = c.j0; j < c.j1; ++j) {
+        const uint32_t* src = image.pixels.data() + size_t(j) * row_words + size_t(c.i0);
+        uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x + c.i0);
+        std::memcpy(dst, src, count * 4);
+    }
+    screen_dirty = true;
+}
+
+void draw_image_xor(int32_t x, int32_t y, const Image& image) {
+    Clip c;
+    if (!clip_image(x, y, image, c)) return;
+    const size_t row_words = size_t(image.stride / 4);
+    for (int32_t j = c.j0; j < c.j1; ++j) {
+        const uint32_t* src = image.pixels.data() + size_t(j) * row_words;
+        uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x);
+        for (int32_t i = c.i0; i < c.i1; ++i) dst[i] ^= src[i];
+    }
+    screen_dirty = true;
+}
+
+static void put_pixel(int64_t x, int64_t y, uint32_t colour) {
+    if (x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) return;
+    screen_pixels[y * SCREEN_WIDTH + x] = colour;
+}
+
+static void draw_hline(int64_t x1, int64_t x2, int64_t y, uint32_t colour) {
+    if (y < 0 || y >= SCREEN_HEIGHT) return;
+    if (x1 > x2) std::swap(x1, x2);
+    x1 = std::max<int64_t>(x1, 0);
+    x2 = std::min<int64_t>(x2, SCREEN_WIDTH - 1);
+    for (int64_t x = x1; x <= x2; ++x) screen_pixels[y * SCREEN_WIDTH + x] = colour;
+}
+
+static void draw_vline(int64_t x, int64_t y1, int64_t y2, uint32_t colour) {
+    if (x < 0 || x >= SCREEN_WIDTH) return;
+    if (y1 > y2) std::swap(y1, y2);
+    y1 = std::max<int64_t>(y1, 0);
+    y2 = std::min<int64_t>(y2, SCREEN_HEIGHT - 1);
+    for (int64_t y = y1; y <= y2; ++y) screen_pixels[y * SCREEN_WIDTH + x] = colour;
+}
+
+void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
+    screen_dirty = true;
+    if (y1 == y2) return draw_hline(x1, x2, y1, colour);
+    if (x1 == x2) return draw_vline(x1, y1, y2, colour);
+    // Bresenham over the whole line; pixels off the page are skipped.
+    int64_t x = x1, y = y1;
+    const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
+    const int64_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int64_t err = dx + dy;
+    for (;;) {
+        put_pixel(x, y, colour);
+        if (x == x2 && y == y2) break;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void draw_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
+    draw_hline(x1, x2, y1, colour);
+    draw_hline(x1, x2, y2, colour);
+    draw_vline(x1, y1, y2, colour);
+    draw_vline(x2, y1, y2, colour);
+    screen_dirty = true;
+}
+
+void screen_reset() {
+    std::fill(std::begin(screen_pixels), std::end(screen_pixels), COLOR_BACKGROUND);
+    screen_lock_count = 0;
+    screen_dirty = false;
+    screen_has_display = false;
+}

@@ -1,0 +1,7 @@
+// The real game: the SDL host runs the game's start-up and outer loop.
+#include "world/startup.h"
+
+int main() {
+    game_main();
+    return 0;
+}

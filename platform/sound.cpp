@@ -1,0 +1,8 @@
+#include "platform/sound.h"
+
+#include "platform/files.h"
+#include "platform/host.h"
+
+void sound_play(const std::string& path) { host_sound_play(map_path(path).c_str()); }
+
+void program_end(int code) { host_exit(code); }

@@ -1,0 +1,7 @@
+// Sound playback and program end.
+#pragma once
+#include <string>
+
+// Starts the WAV file at the game path; returns at once, cuts off what plays.
+void sound_play(const std::string& path);
+[[noreturn]] void program_end(int code);

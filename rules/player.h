@@ -1,0 +1,8 @@
+// The player's input tick and the four steps.
+#pragma once
+
+void player_input_tick();
+void step_right();
+void step_left();
+void step_down();
+void step_up();

@@ -1,0 +1,151 @@
+#include "tests/fake_host.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/host.h"
+#include "platform/input.h"
+
+namespace fake_host {
+namespace {
+
+struct Event {
+    double time;
+    long order;
+    std::function<void()> action;
+};
+
+double clock_now = 0.0;
+double clock_step = 10e-6;
+double time_limit = -1.0;
+bool display = true;
+long next_order = 0;
+std::vector<Event> script;  // sorted by (time, order)
+size_t script_pos = 0;
+std::vector<SoundCall> sound_calls;
+int present_count = 0;
+int alert_count = 0;
+int placed_x = -1, placed_y = -1, placements = 0;
+bool close_pending = false;
+
+void add(double t, std::function<void()> action) {
+    Event e{t, next_order++, std::move(action)};
+    auto pos = std::upper_bound(script.begin() + long(script_pos), script.end(), e,
+                                [](const Event& a, const Event& b) {
+                                    return a.time < b.time || (a.time == b.time && a.order < b.order);
+                                });
+    script.insert(pos, std::move(e));
+}
+
+}  // namespace
+
+void reset(double step) {
+    clock_now = 0.0;
+    clock_step = step;
+    time_limit = -1.0;
+    display = true;
+    script.clear();
+    script_pos = 0;
+    sound_calls.clear();
+    present_count = alert_count = 0;
+    placed_x = placed_y = -1;
+    placements = 0;
+    close_pending = false;
+}
+
+void set_step(double step) { clock_step = step; }
+void set_time_limit(double t) { time_limit = t; }
+void set_display(bool available) { display = available; }
+double now() { return clock_now; }
+
+void key_press(double t, int sc) {
+    add(t, [sc] { input_key_event(sc, true); });
+}
+void key_release(double t, int sc) {
+    add(t, [sc] { input_key_event(sc, false); });
+}
+void hold_key(double from, double to, int sc) {
+    key_press(from, sc);
+    key_release(to, sc);
+}
+void type_char(double t, int code) {
+    add(t, [code] { input_push_char(code); });
+}
+void type_text(double t, const std::string& text) {
+    for (unsigned char c : text) type_char(t, c);
+}
+void type_extended(double t, int code) {
+    add(t, [code] { input_push_extended(code); });
+}
+void mouse_move(double t, int dx, int dy) {
+    add(t, [dx, dy] { input_mouse_motion(dx, dy); });
+}
+void mouse_buttons(double t, int mask) {
+    add(t, [mask] { input_mouse_buttons(mask); });
+}
+void focus(double t, bool active) {
+    add(t, [active] {
+        input_release_all();
+        input_pointer_available(active);
+    });
+}
+void close_window(double t) {
+    add(t, [] {
+        input_push_extended(EXT_CLOSE);
+        close_pending = true;
+    });
+}
+
+const std::vector<SoundCall>& sounds() { return sound_calls; }
+std::vector<std::string> sound_names() {
+    std::vector<std::string> names;
+    for (const SoundCall& s : sound_calls) names.push_back(s.path);
+    return names;
+}
+int presents() { return present_count; }
+int alerts() { return alert_count; }
+int last_mouse_x() { return placed_x; }
+int last_mouse_y() { return placed_y; }
+int mouse_placements() { return placements; }
+
+}  // namespace fake_host
+
+using namespace fake_host;
+
+bool host_open_screen(int, int) { return display; }
+void host_present(const uint32_t*) { ++present_count; }
+double host_refresh_interval() { return 1.0 / 60.0; }
+
+double host_clock() {
+    clock_now += clock_step;
+    if (time_limit >= 0.0 && clock_now > time_limit) throw TimeLimitReached{clock_now};
+    return clock_now;
+}
+
+void host_pump_events() {
+    while (script_pos < script.size() && script[script_pos].time <= clock_now) {
+        // Take the action out first: it may add events of its own.
+        std::function<void()> action = std::move(script[script_pos].action);
+        ++script_pos;
+        action();
+    }
+    if (close_pending) {
+        close_pending = false;
+        throw ProgramEnded{0};
+    }
+}
+
+void host_sleep(double seconds) {
+    if (seconds > 0) clock_now += seconds;
+    if (time_limit >= 0.0 && clock_now > time_limit) throw TimeLimitReached{clock_now};
+}
+
+void host_mouse_placed(int x, int y) {
+    placed_x = x;
+    placed_y = y;
+    ++placements;
+}
+
+void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
+void host_alert() { ++alert_count; }
+void host_exit(int code) { throw ProgramEnded{code}; }

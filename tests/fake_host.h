@@ -1,0 +1,53 @@
+// The fake host: the game's seam to the machine, for tests. A virtual clock that advances a
+// little at every reading (so busy waits end), input scripted on that clock, recorded
+// sounds, counted presentations, and program_end turned into an exception.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace fake_host {
+
+// Thrown by program_end.
+struct ProgramEnded {
+    int code;
+};
+// Thrown when the virtual clock passes the limit set with set_time_limit.
+struct TimeLimitReached {
+    double time;
+};
+
+struct SoundCall {
+    double time;
+    std::string path;  // as the host receives it, with '/' separators
+};
+
+// Forgets the script, sounds and counters; the clock starts at 0 again.
+// `step` is how far each clock reading advances the virtual clock.
+void reset(double step = 10e-6);
+void set_step(double step);
+void set_time_limit(double t);  // a negative value means none
+void set_display(bool available);  // whether host_open_screen succeeds
+
+double now();  // without advancing
+
+// Scripted input, delivered at the first pump at or after time t, in the order given.
+void key_press(double t, int scan_code);
+void key_release(double t, int scan_code);
+void hold_key(double from, double to, int scan_code);
+void type_char(double t, int code);
+void type_text(double t, const std::string& text);  // one character per byte, in order
+void type_extended(double t, int code);
+void mouse_move(double t, int dx, int dy);
+void mouse_buttons(double t, int mask);
+void focus(double t, bool active);  // releases all keys; the pointer has no position while inactive
+void close_window(double t);        // extended key 107, then the program ends with 0
+
+const std::vector<SoundCall>& sounds();
+std::vector<std::string> sound_names();  // just the paths, in order
+int presents();
+int alerts();
+int last_mouse_x();
+int last_mouse_y();
+int mouse_placements();
+
+}  // namespace fake_host

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "tests/test_support.h"
+
+TEST(Input, HeldKeyIsDownUntilReleased) {
+    reset_all();
+    fake_host::hold_key(0.5, 1.0, SC_RIGHT);
+    EXPECT_FALSE(key_down(SC_RIGHT));
+    while (clock_seconds() < 0.6) {
+    }
+    EXPECT_TRUE(key_down(SC_RIGHT));
+    EXPECT_TRUE(key_down(SC_RIGHT));
+    while (clock_seconds() < 1.1) {
+    }
+    EXPECT_FALSE(key_down(SC_RIGHT));
+}
+
+// A tap between two looks counts once, at the next look, if that comes within 0.15 s.
+TEST(Input, ShortTapCountsAtTheNextLookOnly) {
+    struct Case {
+        double look_after_release;
+        bool counts;
+    } cases[] = {{0.05, true}, {0.14, true}, {0.2, false}};
+    for (const Case& c : cases) {
+        reset_all();
+        fake_host::hold_key(0.50, 0.52, SC_DOWN);
+        while (clock_seconds() < 0.52 + c.look_after_release) {
+        }
+        EXPECT_EQ(key_down(SC_DOWN), c.counts) << c.look_after_release;
+        EXPECT_FALSE(key_down(SC_DOWN));
+    }
+}
+
+TEST(Input, QueueKeepsTheLastFifteenAndExtendedKeysAreTwoCharacters) {
+    reset_all();
+    fake_host::type_text(0.0, "abcdefghijklmnopqrst");  // 20 characters
+    fake_host::type_extended(0.0, EXT_RIGHT);
+    clock_seconds();
+    std::string got;
+    for (;;) {
+        const std::string k = key_read();
+        if (k.empty()) break;
+        got += k;
+    }
+    EXPECT_EQ(got, std::string("ghijklmnopqrst") + char(255) + char(77));
+}
+
+TEST(Input, FocusLossReleasesKeysAndHidesThePointer) {
+    reset_all();
+    fake_host::key_press(0.1, SC_LSHIFT);
+    fake_host::focus(0.2, false);
+    while (clock_seconds() < 0.15) {
+    }
+    EXPECT_TRUE(key_down(SC_LSHIFT));
+    while (clock_seconds() < 0.25) {
+    }
+    EXPECT_FALSE(key_down(SC_LSHIFT));
+    EXPECT_EQ(mouse_get().y, -1);
+}
+
+TEST(Input, PointerMovesRelativeToWhereItWasPlaced) {
+    reset_all();
+    mouse_set(400, 300);
+    fake_host::mouse_move(0.0, 11, -12);
+    const MouseReading m = mouse_get();
+    EXPECT_EQ(m.x, 411);
+    EXPECT_EQ(m.y, 288);
+    EXPECT_EQ(fake_host::last_mouse_x(), 400);
+}
+
+TEST(Clock, UnlockedDrawingIsPresentedAtTheNextRefresh) {
+    reset_all();
+    const int before = fake_host::presents();
+    draw_line(0, 10, 800, 10, 0);
+    const double t0 = clock_seconds();
+    while (clock_seconds() - t0 < 0.02) {
+    }
+    EXPECT_EQ(fake_host::presents(), before + 1);
+    screen_lock();
+    draw_line(0, 20, 800, 20, 0);
+    while (clock_seconds() - t0 < 0.1) {
+    }
+    EXPECT_EQ(fake_host::presents(), before + 1);
+    screen_unlock();
+    EXPECT_EQ(fake_host::presents(), before + 2);
+}

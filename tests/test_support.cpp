@@ -1,0 +1,53 @@
+#include "tests/test_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frontend/high_scores.h"
+#include "platform/platform.h"
+#include "presentation/sprites.h"
+#include "rules/monsters.h"
+#include "world/world_state.h"
+
+uint32_t test_sprite_colour(int sprite_id) {
+    return 0xFF000000u | (uint32_t(sprite_id + 1) * 0x00070B0Du & 0x00FFFFFFu) | 0x00010101u;
+}
+
+void reset_all(double clock_step) {
+    fake_host::reset(clock_step);
+    platform_reset();
+    set_game_root("");
+    world_state_reset();
+    monsters_reset();
+    high_scores_reset();
+    screen_open();
+    for (int i = 0; i < SPRITE_COUNT; ++i)
+        sprites[i] = image_create(SPRITE_FILES[i].width, SPRITE_FILES[i].height,
+                                  test_sprite_colour(i));
+}
+
+std::string make_game_folder() {
+    char templ[] = "/tmp/grabo_test_XXXXXX";
+    const char* dir = mkdtemp(templ);
+    if (!dir) std::abort();
+    const std::string root = dir;
+    for (const char* sub : {"/Data", "/Sprites", "/Wave"}) mkdir((root + sub).c_str(), 0755);
+    set_game_root(root);
+    return root;
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}

@@ -1,0 +1,20 @@
+// Start of a game, the timed play loop, the life-loss sequence and the closing wipe.
+#pragma once
+
+constexpr double GRAVITY_PERIOD = 0.7;
+constexpr double MONSTER_PERIOD = 0.3;
+constexpr double ANIMATION_PERIOD = 0.1;
+constexpr double LIFE_LOSS_PAUSE = 3.0;
+constexpr double GAME_OVER_SHOW = 5.0;
+constexpr double GAME_OVER_PICTURE_INTERVAL = 0.002;
+constexpr double WIPE_STEP = 0.005;
+
+// One game: score, lives and state set, the level loaded and shown, the play loop until
+// game over, then the high score entry if the result earns one.
+void play_game();
+// Runs passes of the play loop until game_state is 2.
+void play_loop();
+// One pass of the play loop.
+void play_pass();
+void player_hit();
+void curtain_wipe();
