@@ -242,3 +242,18 @@ TEST(Falling, LandingSoundsFollowTheRateLimit) {
     EXPECT_EQ(grid_at(4, 10), TILE_STONE);
     EXPECT_EQ(sound_files(), (std::vector<std::string>{"mamf.wav"}));
 }
+
+// A crushed monster keeps (0, 0): an object leaving row 0 of column 0 neither carries it
+// back to life nor scores it a second time.
+TEST(Falling, CrushedMonsterStaysDead) {
+    start(1, 1);
+    grid_set(0, 0, TILE_STONE);
+    grid_set(0, 2, TILE_WALL1);
+    monster_count = 1;
+    fall_column = 0;
+    fall_check();
+    EXPECT_EQ(grid_at(0, 1), TILE_STONE);
+    EXPECT_EQ(monster_x[1], 0);
+    EXPECT_EQ(monster_y[1], 0);
+    EXPECT_EQ(score, 0);
+}
