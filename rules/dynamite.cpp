@@ -15,7 +15,8 @@ namespace {
 // Drawn in the falling column; cells below the view's lower edge are not drawn.
 void draw_explosion() {
     const int64_t offset = int64_t(fall_offset) + explosion_offset;
-    if (offset < 280) draw_image(fall_column_screen_x(), int32_t(280 + offset), sprites[SPR_EXPLOSION]);
+    if (offset < 280)
+        draw_image(fall_column_screen_x(), int32_t(280 + offset), sprites[SPR_EXPLOSION]);
 }
 
 void blow_cell(int64_t row) {

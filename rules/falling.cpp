@@ -20,10 +20,14 @@ constexpr int32_t HEAVY = 20;
 constexpr int32_t VIEW_PLAYER_Y = 280;
 constexpr int32_t CELL = 40;
 
-bool is_alive(int32_t i) { return !(monster_x[i] == 0 && monster_y[i] == 0); }
+bool is_alive(int32_t i) {
+    return !(monster_x[i] == 0 && monster_y[i] == 0);
+}
 
 // Entries 1..n of the monster tables; the tables hold 21 monsters at most.
-int32_t monster_entries() { return std::clamp<int32_t>(monster_count, 0, MONSTER_MAX); }
+int32_t monster_entries() {
+    return std::clamp<int32_t>(monster_count, 0, MONSTER_MAX);
+}
 
 // One cell of the fall: the object moves from fall_row to fall_row + 1 and is drawn there.
 void fall_one_cell() {

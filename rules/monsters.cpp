@@ -20,7 +20,9 @@ namespace {
 constexpr int32_t DX[4] = {0, 1, 0, -1};
 constexpr int32_t DY[4] = {-1, 0, 1, 0};
 
-bool valid_entry(int32_t i) { return i >= 0 && i <= MONSTER_MAX; }
+bool valid_entry(int32_t i) {
+    return i >= 0 && i <= MONSTER_MAX;
+}
 
 // The pixel position of a grid cell in the view, or false when the cell is not shown.
 bool view_position(int64_t x, int64_t y, int32_t& px, int32_t& py) {

@@ -16,7 +16,9 @@ constexpr int32_t POINTER_CENTRE_X = 400;
 constexpr int32_t POINTER_CENTRE_Y = 300;
 constexpr int32_t POINTER_DEAD_ZONE = 10;
 
-bool enterable(int32_t code) { return code < 10; }
+bool enterable(int32_t code) {
+    return code < 10;
+}
 
 // Score, counters and sound of a pick-up; `code` is one of 30..33.
 void take_pickup(int32_t code) {
@@ -70,8 +72,12 @@ void after_move_attempt() {
 
 }  // namespace
 
-void step_right() { step_sideways(1); }
-void step_left() { step_sideways(-1); }
+void step_right() {
+    step_sideways(1);
+}
+void step_left() {
+    step_sideways(-1);
+}
 
 void step_down() {
     const int32_t below = grid_at(player_x, int64_t(player_y) + 1);

@@ -41,7 +41,9 @@ std::vector<std::string> sound_files() {
     return files;
 }
 
-uint32_t cell_colour(int x, int y) { return screen_pixel(x + 20, y + 20); }
+uint32_t cell_colour(int x, int y) {
+    return screen_pixel(x + 20, y + 20);
+}
 
 }  // namespace
 

@@ -41,10 +41,18 @@ constexpr int32_t DY[4] = {0, 0, 1, -1};
 
 void step(Dir d) {
     switch (d) {
-        case RIGHT: step_right(); break;
-        case LEFT: step_left(); break;
-        case DOWN: step_down(); break;
-        case UP: step_up(); break;
+        case RIGHT:
+            step_right();
+            break;
+        case LEFT:
+            step_left();
+            break;
+        case DOWN:
+            step_down();
+            break;
+        case UP:
+            step_up();
+            break;
     }
 }
 
@@ -91,8 +99,8 @@ TEST(Player, StepOutcomes) {
             EXPECT_EQ(lives, c.lives);
             EXPECT_EQ(collectibles_left, c.collectibles);
             EXPECT_EQ(game_state, 0);
-            EXPECT_EQ(sound_files(), c.sound ? std::vector<std::string>{c.sound}
-                                             : std::vector<std::string>{});
+            EXPECT_EQ(sound_files(),
+                      c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
             if (!c.moves) {
                 EXPECT_EQ(grid_at(tx, ty), c.target);
                 continue;
@@ -165,10 +173,8 @@ TEST(Player, SeveralKeysActInOneTick) {
         std::vector<int> keys;
         int32_t x, y, facing, state, placements;
     } cases[] = {
-        {{SC_RIGHT, SC_DOWN}, 11, 11, 1, 0, 2},
-        {{SC_RIGHT, SC_LEFT}, 10, 10, 1, 0, 2},
-        {{SC_UP, SC_RIGHT}, 11, 9, 0, 0, 2},
-        {{SC_ESCAPE, SC_LEFT}, 9, 10, 1, 1, 1},
+        {{SC_RIGHT, SC_DOWN}, 11, 11, 1, 0, 2}, {{SC_RIGHT, SC_LEFT}, 10, 10, 1, 0, 2},
+        {{SC_UP, SC_RIGHT}, 11, 9, 0, 0, 2},    {{SC_ESCAPE, SC_LEFT}, 9, 10, 1, 1, 1},
         {{SC_ESCAPE}, 10, 10, 2, 1, 0},
     };
     for (const Case& c : cases) {
@@ -199,8 +205,8 @@ TEST(Player, PointerAsRelativeControl) {
         bool active;
         int32_t x, y;
     } cases[] = {
-        {11, 11, true, 11, 11}, {-11, -11, true, 9, 9}, {10, 10, true, 10, 10},
-        {-10, -10, true, 10, 10}, {0, 0, false, 10, 10}, {50, 0, false, 10, 10},
+        {11, 11, true, 11, 11},   {-11, -11, true, 9, 9}, {10, 10, true, 10, 10},
+        {-10, -10, true, 10, 10}, {0, 0, false, 10, 10},  {50, 0, false, 10, 10},
     };
     for (const Case& c : cases) {
         start();
