@@ -238,3 +238,25 @@ TEST(Player, HoldingSTogglesTheSoundEveryTick) {
     EXPECT_EQ(text_row, 24);
     EXPECT_EQ(text_column, 1);
 }
+
+// Shift skips a level per tick; after level 20 comes level 1. Score and lives stay.
+TEST(Player, ShiftSkipsToTheNextLevel) {
+    start();
+    const std::string root = make_game_folder();
+    // Player at (2, 2) of a 3 x 3 level with one apple.
+    write_file(root + "/Data/l01.dat", "2,2,3,3,0\r\n10,10,10,10,0,30,10,10,10\r\n");
+    level = 20;
+    score = 123;
+    lives = 4;
+    fake_host::hold_key(1.0, 1.05, SC_LSHIFT);
+    run_until(1.01);
+    player_input_tick();
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(player_x, 2);
+    EXPECT_EQ(player_y, 2);
+    EXPECT_EQ(grid_at(2, 3), TILE_APPLE);
+    EXPECT_EQ(collectibles_left, 1);
+    EXPECT_EQ(score, 123);
+    EXPECT_EQ(lives, 4);
+    EXPECT_TRUE(fake_host::sounds().empty());
+}
