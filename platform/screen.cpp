@@ -21,7 +21,9 @@ void screen_open() {
     present_page();
 }
 
-void screen_lock() { ++screen_lock_count; }
+void screen_lock() {
+    ++screen_lock_count;
+}
 
 void screen_unlock() {
     if (screen_lock_count == 0) return;
@@ -61,6 +63,10 @@ struct Clip {
 
 static bool clip_image(int32_t x, int32_t y, const Image& image, Clip& c) {
     if (image.width <= 0 || image.height <= 0 || image.depth != 4) return false;
+    // A hand-made Image whose buffer is smaller than its size claims draws nothing.
+    if (int64_t(image.stride) < int64_t(image.width) * 4 ||
+        image.pixels.size() < size_t(image.height) * size_t(image.stride / 4))
+        return false;
     const int64_t lx = x, ly = y;
     const int64_t i0 = std::max<int64_t>(0, -lx);
     const int64_t j0 = std::max<int64_t>(0, -ly);
@@ -89,9 +95,10 @@ void draw_image_xor(int32_t x, int32_t y, const Image& image) {
     if (!clip_image(x, y, image, c)) return;
     const size_t row_words = size_t(image.stride / 4);
     for (int32_t j = c.j0; j < c.j1; ++j) {
-        const uint32_t* src = image.pixels.data() + size_t(j) * row_words;
-        uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x);
-        for (int32_t i = c.i0; i < c.i1; ++i) dst[i] ^= src[i];
+        const uint32_t* src = image.pixels.data() + size_t(j) * row_words + size_t(c.i0);
+        uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x + c.i0);
+        const int32_t count = c.i1 - c.i0;
+        for (int32_t i = 0; i < count; ++i) dst[i] ^= src[i];
     }
     screen_dirty = true;
 }
@@ -121,6 +128,10 @@ void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) 
     screen_dirty = true;
     if (y1 == y2) return draw_hline(x1, x2, y1, colour);
     if (x1 == x2) return draw_vline(x1, y1, y2, colour);
+    // A line that misses the page entirely is not walked at all.
+    if (std::max(x1, x2) < 0 || std::min(x1, x2) >= SCREEN_WIDTH || std::max(y1, y2) < 0 ||
+        std::min(y1, y2) >= SCREEN_HEIGHT)
+        return;
     // Bresenham over the whole line; pixels off the page are skipped.
     int64_t x = x1, y = y1;
     const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
