@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/host.h"
@@ -128,27 +129,46 @@ void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) 
     screen_dirty = true;
     if (y1 == y2) return draw_hline(x1, x2, y1, colour);
     if (x1 == x2) return draw_vline(x1, y1, y2, colour);
-    // A line that misses the page entirely is not walked at all.
-    if (std::max(x1, x2) < 0 || std::min(x1, x2) >= SCREEN_WIDTH || std::max(y1, y2) < 0 ||
-        std::min(y1, y2) >= SCREEN_HEIGHT)
-        return;
-    // Bresenham over the whole line; pixels off the page are skipped.
-    int64_t x = x1, y = y1;
-    const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
-    const int64_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int64_t err = dx + dy;
-    for (;;) {
-        put_pixel(x, y, colour);
-        if (x == x2 && y == y2) break;
-        const int64_t e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    // Pixel k (k = 0..n) of the line: the major coordinate moves by one at every step, the
+    // minor one by floor((2k * minor + n) / 2n), rounded as Bresenham's error term walks it.
+    // Only the steps that land on the page are visited, so far-off end points cost nothing.
+    const bool x_major = std::abs(int64_t(x2) - x1) >= std::abs(int64_t(y2) - y1);
+    const int64_t p1 = x_major ? x1 : y1, p2 = x_major ? x2 : y2;
+    const int64_t q1 = x_major ? y1 : x1, q2 = x_major ? y2 : x2;
+    const int64_t p_size = x_major ? SCREEN_WIDTH : SCREEN_HEIGHT;
+    const int64_t q_size = x_major ? SCREEN_HEIGHT : SCREEN_WIDTH;
+    const int64_t n = std::abs(p2 - p1), minor = std::abs(q2 - q1);
+    const int64_t sp = p1 < p2 ? 1 : -1, sq = q1 < q2 ? 1 : -1;
+    auto minor_steps = [&](int64_t k) {
+        return int64_t((__int128(2) * k * minor + n) / (__int128(2) * n));
+    };
+    // Steps whose major coordinate is on the page.
+    int64_t k0 = sp > 0 ? -p1 : p1 - (p_size - 1);
+    int64_t k1 = sp > 0 ? p_size - 1 - p1 : p1;
+    // Steps whose minor coordinate is on the page: minor_steps(k) within [m_lo, m_hi].
+    const int64_t m_lo = sq > 0 ? -q1 : q1 - (q_size - 1);
+    const int64_t m_hi = sq > 0 ? q_size - 1 - q1 : q1;
+    int64_t lo = 0, hi = n + 1;  // first k with minor_steps(k) >= m_lo
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (minor_steps(mid) >= m_lo)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    k0 = std::max({k0, lo, int64_t(0)});
+    lo = 0, hi = n + 1;  // first k with minor_steps(k) > m_hi
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (minor_steps(mid) > m_hi)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    k1 = std::min({k1, lo - 1, n});
+    for (int64_t k = k0; k <= k1; ++k) {
+        const int64_t p = p1 + sp * k, q = q1 + sq * minor_steps(k);
+        put_pixel(x_major ? p : q, x_major ? q : p, colour);
     }
 }
 

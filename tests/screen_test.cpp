@@ -124,6 +124,43 @@ TEST(Screen, LinesAreClippedToThePage) {
     }
 }
 
+// The error-term walk over every point of the line, keeping those on the page.
+std::vector<uint32_t> walked_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    std::vector<uint32_t> out(SCREEN_WIDTH * SCREEN_HEIGHT, COLOR_BACKGROUND);
+    const int64_t dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int64_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int64_t err = dx + dy, x = x1, y = y1;
+    for (;;) {
+        if (x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT)
+            out[size_t(y * SCREEN_WIDTH + x)] = 0x77u;
+        if (x == x2 && y == y2) return out;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+    }
+}
+
+// Lines with end points far off the page set exactly the pixels a full walk would.
+TEST(Screen, ClippedLinesMatchTheFullWalk) {
+    uint32_t seed = 12345;
+    auto next = [&](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(range));
+    };
+    for (int i = 0; i < 200; ++i) {
+        const int x1 = next(2400) - 800, y1 = next(1800) - 600;
+        const int x2 = next(2400) - 800, y2 = next(1800) - 600;
+        reset_all();
+        draw_line(x1, y1, x2, y2, 0x77u);
+        ASSERT_EQ(page(), walked_line(x1, y1, x2, y2)) << x1 << "," << y1 << " " << x2 << "," << y2;
+    }
+    // Across the whole coordinate range: the page's diagonal, found without 2^32 steps.
+    reset_all();
+    draw_line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0x77u);
+    EXPECT_EQ(std::count(std::begin(screen_pixels), std::end(screen_pixels), 0x77u), 600);
+    for (int i = 0; i < 600; ++i) EXPECT_EQ(screen_pixel(i, i), 0x77u);
+}
+
 TEST(Screen, BoxesAreOutlinesClippedToThePage) {
     reset_all();
     for (int i = 1; i <= 10; ++i) draw_box(270 - i, 170 - i, 500 + i, 380 + i, uint32_t(100 + i));
