@@ -71,9 +71,10 @@ def main():
         "// The 8 x 16 font of code page 437: 256 glyphs of 16 rows, bit 7 the leftmost pixel.",
         "// Glyphs: GNU Unifont (Debian package unifont 15.0.01), Copyright (C) 1998-2019",
         "// Roman Czyborra, Paul Hardy, Qianqian Fang, Andrew Miller, Johnnie Weaver, David",
-        "// Corbett and others. Licence: GNU GPL version 2 or later (as Debian's copyright file",
-        "// states); upstream adds the GNU font embedding exception and offers the SIL Open",
-        "// Font License 1.1 as an alternative for its recent releases.",
+        "// Corbett and others. Since release 13.0.04 Unifont is dual-licensed: GNU GPL 2 or",
+        "// later with the GNU font embedding exception (the only licence Debian's copyright",
+        "// file names), or the SIL Open Font License 1.1. We use this table under the OFL 1.1,",
+        "// which allows bundling it with the program; the table itself stays under the OFL.",
         "static const uint8_t FONT_CP437[256][16] = {",
     ]
     for code in range(256):
