@@ -224,19 +224,43 @@ TEST(Player, PointerAsRelativeControl) {
     }
 }
 
-// Holding S switches the sound once per tick.
+namespace {
+
+// The text band of row 23 from column 43, eleven characters wide.
+std::vector<uint32_t> sound_message_band() {
+    std::vector<uint32_t> band;
+    for (int y = 22 * 16; y < 23 * 16; ++y)
+        for (int x = 42 * 8; x < 53 * 8; ++x) band.push_back(screen_pixel(x, y));
+    return band;
+}
+
+std::vector<uint32_t> rendered_band(const char* text) {
+    clear_screen();
+    text_locate(23, 43);
+    text_print(text, true);
+    return sound_message_band();
+}
+
+}  // namespace
+
+// Holding S switches the sound once per tick and says so at row 23, column 43.
 TEST(Player, HoldingSTogglesTheSoundEveryTick) {
     start();
     fake_host::hold_key(1.0, 1.3, SC_S);
     std::vector<int32_t> seen;
+    std::vector<std::vector<uint32_t>> bands;
     for (const double t : {1.05, 1.15, 1.25, 1.35}) {
         run_until(t);
         player_input_tick();
         seen.push_back(sound_on);
+        bands.push_back(sound_message_band());
     }
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 1, 0, 0}));
     EXPECT_EQ(text_row, 24);
     EXPECT_EQ(text_column, 1);
+    EXPECT_EQ(bands[0], rendered_band("-SOUND AUS-"));
+    EXPECT_EQ(bands[1], rendered_band("-SOUND EIN-"));
+    EXPECT_NE(bands[0], bands[1]);
 }
 
 // Shift skips a level per tick; after level 20 comes level 1. Score and lives stay.
