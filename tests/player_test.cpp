@@ -284,3 +284,39 @@ TEST(Player, ShiftSkipsToTheNextLevel) {
     EXPECT_EQ(lives, 4);
     EXPECT_TRUE(fake_host::sounds().empty());
 }
+
+// Positions at or beyond the grid's edges: the edges block like walls, every step and check
+// ends, and nothing is written outside the grid.
+TEST(Player, GridEdgesBlockEveryStep) {
+    struct Case {
+        int32_t x, y, end_x, end_y;
+    } cases[] = {
+        {0, 0, 0, 0},
+        {GRID_MAX, GRID_MAX, GRID_MAX - 1, GRID_MAX - 1},
+        {-3, 700, -3, 700},
+        {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        start();
+        player_x = c.x;
+        player_y = c.y;
+        for (int32_t y = GRID_MAX - 3; y < GRID_MAX; ++y) grid_set(GRID_MAX, y, TILE_STONE);
+        grid_set(0, 1, TILE_WALL1);
+        grid_set(1, 0, TILE_WALL1);
+        step_right();
+        step_down();  // at (550, 550): refused, the stones above come down onto the player
+        step_left();
+        step_up();
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(player_x, c.end_x);
+        EXPECT_EQ(player_y, c.end_y);
+    }
+    start();
+    player_x = player_y = GRID_MAX;
+    for (int32_t y = GRID_MAX - 3; y < GRID_MAX; ++y) grid_set(GRID_MAX, y, TILE_STONE);
+    step_down();
+    EXPECT_EQ(game_state, 1);
+    EXPECT_EQ(player_y, GRID_MAX);
+    EXPECT_EQ(grid_at(GRID_MAX, GRID_MAX - 3), TILE_EMPTY);
+    EXPECT_EQ(grid_at(GRID_MAX, GRID_MAX), TILE_STONE);
+}
