@@ -14,7 +14,7 @@ namespace {
 constexpr size_t FIELD_LIMIT = 4096;
 constexpr int64_t SCREEN_CELLS = int64_t(TEXT_ROWS) * TEXT_COLUMNS;
 constexpr double KEY_POLL_PERIOD = 0.025;
-constexpr double PAUSE_STEP = 0.05;
+constexpr int PAUSE_STEP_MS = 50;
 
 // The line being edited. Character k stands in text cell number `base + k`, cells counted
 // row by row from 0; `base` drops by a row each time the text layer scrolls the page.
@@ -202,11 +202,11 @@ std::string read_line(const std::string& prompt) {
 
 void wait_ms_or_key(int milliseconds) {
     if (milliseconds <= 0) return;
-    double remaining = milliseconds / 1000.0;
+    int remaining = milliseconds;  // whole milliseconds, so the steps add up exactly
     if (milliseconds >= 100) {
-        while (remaining > PAUSE_STEP) {
-            host_sleep(PAUSE_STEP);
-            remaining -= PAUSE_STEP;
+        while (remaining > PAUSE_STEP_MS) {
+            host_sleep(PAUSE_STEP_MS / 1000.0);
+            remaining -= PAUSE_STEP_MS;
             platform_pump();
             if (input_key_arrived()) {
                 input_clear_key_arrived();  // the key itself stays queued
@@ -214,5 +214,5 @@ void wait_ms_or_key(int milliseconds) {
             }
         }
     }
-    host_sleep(remaining);
+    host_sleep(remaining / 1000.0);
 }
