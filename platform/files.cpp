@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -220,22 +221,27 @@ void sync_folder_of(const std::string& file) {
 
 bool read_host_file(const std::string& host_path, std::string& out, size_t limit) {
     out.clear();
-    FILE* f = std::fopen(host_path.c_str(), "rb");
-    if (!f) return false;
+    // Only regular files: a folder, a pipe or a device would read as garbage or block.
+    const int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return false;
+    }
+    bool ok = true;
     char buffer[65536];
     while (out.size() < limit) {
         const size_t want = std::min(sizeof buffer, limit - out.size());
-        const size_t got = std::fread(buffer, 1, want, f);
-        out.append(buffer, got);
-        if (got < want) break;
+        const ssize_t got = read(fd, buffer, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        out.append(buffer, size_t(got));
     }
-    const bool failed = std::ferror(f) != 0;  // a folder, for one
-    std::fclose(f);
-    if (failed) {
-        out.clear();
-        return false;
-    }
-    return true;
+    close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 void file_open_input(const std::string& path) {

@@ -170,8 +170,11 @@ TEST_F(Files, MissingFileAndClosedSlotReadAsTheEnd) {
     EXPECT_EQ(file_read_int(), 0);
     file_write_int(5);  // nothing open: lost, harmless
 
-    // A folder where a file is expected reads as missing too.
+    // A folder or a pipe where a file is expected reads as missing, without waiting.
     file_open_input("Data");
+    EXPECT_EQ(file_read_int(), 0);
+    mkfifo((root + "/Data/l02.dat").c_str(), 0644);
+    file_open_input("Data\\l02.dat");
     EXPECT_EQ(file_read_int(), 0);
 }
 
