@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/host.h"
 #include "platform/platform.h"
 #include "presentation/sprites.h"
 #include "rules/monsters.h"
@@ -37,11 +38,7 @@ void wall_around(int32_t x, int32_t y) {
 
 // Moves the virtual clock straight to t.
 void jump_to(double t) {
-    if (t > fake_host::now()) {
-        fake_host::set_step(t - fake_host::now());
-        clock_seconds();
-    }
-    fake_host::set_step(10e-6);
+    host_sleep(t - fake_host::now());
 }
 
 // A whole second whose seed makes the random choice `direction`, or -1.
