@@ -19,7 +19,7 @@ constexpr double RAPID_POLL = 50e-6;
 constexpr long POLL_NAP_NS = 250000;
 
 double previous_reading = -1.0;
-bool previous_napped = false;
+int short_gaps = 0;  // readings in a row that came soon after the one before
 
 void nap(long nanoseconds) {
     timespec ts{0, nanoseconds};
@@ -34,14 +34,13 @@ double raw_clock() {
 
 double polite_clock() {
     double now = raw_clock();
-    // Nap at most every other reading: clock_seconds reads twice per call, and one nap per
-    // pass of a wait loop is enough to idle it.
-    if (!previous_napped && now - previous_reading < RAPID_POLL) {
+    short_gaps = now - previous_reading < RAPID_POLL ? short_gaps + 1 : 0;
+    // Two quick readings in a row: a wait loop. (One alone is just clock_seconds, which reads
+    // twice.) One nap per pass of the loop idles it.
+    if (short_gaps >= 2) {
         nap(POLL_NAP_NS);
         now = raw_clock();
-        previous_napped = true;
-    } else {
-        previous_napped = false;
+        short_gaps = 0;
     }
     previous_reading = now;
     return now;

@@ -23,6 +23,8 @@ bool relative_mouse = false;
 
 double refresh_interval = 1.0 / 60.0;
 PageRect page_rect{0, 0, 0, 0, 1.0};
+int layout_out_w = 0;  // the renderer output the layout was made for
+int layout_out_h = 0;
 double pixels_per_point_x = 1.0;  // HiDPI: renderer pixels per window coordinate
 double pixels_per_point_y = 1.0;
 
@@ -38,7 +40,13 @@ bool mouse_inside = false;
 // code stays held while any of them is.
 bool scancode_held[SDL_NUM_SCANCODES];
 int code_held_count[128];
+// A click shorter than the game's 0.1 s look would fall between two looks and be lost;
+// a release is held back until the button has been down this long.
+constexpr double MIN_CLICK = KEY_TAP_HOLD;
 int mouse_mask = 0;
+int release_pending = 0;
+double button_pressed_at[3] = {};
+double pump_time = 0.0;  // the clock at the current pump
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
 
@@ -47,6 +55,8 @@ void update_layout() {
     int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
     if (SDL_GetRendererOutputSize(renderer, &out_w, &out_h) != 0) return;
     SDL_GetWindowSize(window, &win_w, &win_h);
+    layout_out_w = out_w;
+    layout_out_h = out_h;
     page_rect = place_page(out_w, out_h, page_width, page_height);
     pixels_per_point_x = win_w > 0 ? double(out_w) / win_w : 1.0;
     pixels_per_point_y = win_h > 0 ? double(out_h) / win_h : 1.0;
@@ -61,9 +71,12 @@ void update_refresh() {
         refresh_interval = 1.0 / 60.0;
 }
 
-// Shows the texture, which always holds the page as last presented.
+// Shows the texture, which always holds the page as last presented. The layout is taken
+// afresh each time: after a switch to or from full screen the window manager resizes the
+// window a little later, and not always with an event of its own.
 void redraw() {
     if (!renderer) return;
+    update_layout();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     const SDL_Rect dst{page_rect.x, page_rect.y, page_rect.w, page_rect.h};
@@ -81,7 +94,6 @@ void toggle_fullscreen() {
     } else if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
         fullscreen = true;
     }
-    update_layout();
     update_refresh();
     redraw();
 }
@@ -135,12 +147,43 @@ void mouse_moved(const SDL_MouseMotionEvent& motion) {
     if (dx != 0 || dy != 0) input_mouse_motion(dx, dy);
 }
 
-int button_bit(uint8_t button) {
+int button_index(uint8_t button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 4;
-        default: return 0;
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+void set_buttons(int mask) {
+    if (mask == mouse_mask) return;
+    mouse_mask = mask;
+    input_mouse_buttons(mask);
+}
+
+void button_event(const SDL_MouseButtonEvent& button) {
+    const int i = button_index(button.button);
+    if (i < 0) return;
+    const int bit = 1 << i;
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        button_pressed_at[i] = pump_time;
+        release_pending &= ~bit;
+        set_buttons(mouse_mask | bit);
+    } else if (pump_time - button_pressed_at[i] < MIN_CLICK) {
+        release_pending |= bit;
+    } else {
+        set_buttons(mouse_mask & ~bit);
+    }
+}
+
+void release_held_back_buttons() {
+    for (int i = 0; i < 3; ++i) {
+        const int bit = 1 << i;
+        if ((release_pending & bit) && pump_time - button_pressed_at[i] >= MIN_CLICK) {
+            release_pending &= ~bit;
+            set_buttons(mouse_mask & ~bit);
+        }
     }
 }
 
@@ -155,6 +198,8 @@ void window_event(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             has_focus = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             release_keys();
+            release_pending = 0;
+            set_buttons(0);
             update_pointer();
             break;
         case SDL_WINDOWEVENT_ENTER:
@@ -163,9 +208,9 @@ void window_event(const SDL_WindowEvent& w) {
             update_pointer();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            update_layout();
             update_refresh();
             redraw();
             break;
@@ -203,15 +248,9 @@ void handle_event(const SDL_Event& e) {
             mouse_moved(e.motion);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const int bit = button_bit(e.button.button);
-            const int mask = e.type == SDL_MOUSEBUTTONDOWN ? (mouse_mask | bit) : (mouse_mask & ~bit);
-            if (mask != mouse_mask) {
-                mouse_mask = mask;
-                input_mouse_buttons(mask);
-            }
+        case SDL_MOUSEBUTTONUP:
+            button_event(e.button);
             break;
-        }
         case SDL_DISPLAYEVENT:
             update_refresh();
             break;
@@ -294,11 +333,18 @@ void host_pump_events() {
     const double now = raw_clock();
     if (last_pump >= 0.0 && now - last_pump < PUMP_INTERVAL) return;
     last_pump = now;
+    pump_time = now;
     SDL_PumpEvents();
     SDL_Event events[32];
     int n;
     while ((n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < n; ++i) handle_event(events[i]);
+    if (release_pending) release_held_back_buttons();
+    // A size change that came without an event (window manager, full screen switch).
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &out_w, &out_h) == 0 &&
+        (out_w != layout_out_w || out_h != layout_out_h))
+        redraw();
 }
 
 void host_mouse_placed(int, int) {
