@@ -91,12 +91,12 @@ void time_spaced(benchmark::State& state, Call call) {
 void BM_ClockSecondsAlone(benchmark::State& state) {
     time_spaced(state, [] { benchmark::DoNotOptimize(clock_seconds()); });
 }
-BENCHMARK(BM_ClockSecondsAlone)->UseManualTime();
+BENCHMARK(BM_ClockSecondsAlone)->UseManualTime()->Iterations(3000);
 
 void BM_KeyDownAlone(benchmark::State& state) {
     time_spaced(state, [] { benchmark::DoNotOptimize(key_down(SC_RIGHT)); });
 }
-BENCHMARK(BM_KeyDownAlone)->UseManualTime();
+BENCHMARK(BM_KeyDownAlone)->UseManualTime()->Iterations(3000);
 
 // Showing the page: upload and scaled copy to the screen.
 void BM_Present(benchmark::State& state) {
