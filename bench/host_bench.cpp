@@ -57,7 +57,11 @@ void BM_TimedStep(benchmark::State& state) {
     state.counters["cpu_share"] = wall > 0.0 ? cpu / wall : 0.0;
     state.counters["display"] = display;
 }
-BENCHMARK(BM_TimedStep)->Arg(40)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_TimedStep)
+    ->Arg(40)
+    ->Arg(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
 // One call made the way a busy loop makes it, back to back: the wall time per call is mostly

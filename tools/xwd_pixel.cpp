@@ -70,8 +70,7 @@ uint32_t rgb_at(const Picture& p, uint32_t x, uint32_t y) {
     const int bytes = int(p.bits_per_pixel / 8);
     const uint8_t* at = p.data.data() + size_t(y) * p.bytes_per_line + size_t(x) * size_t(bytes);
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= uint32_t(at[i]) << (8 * (p.msb_first ? bytes - 1 - i : i));
+    for (int i = 0; i < bytes; ++i) v |= uint32_t(at[i]) << (8 * (p.msb_first ? bytes - 1 - i : i));
     const uint32_t r = (v & p.red_mask) >> shift_of(p.red_mask);
     const uint32_t g = (v & p.green_mask) >> shift_of(p.green_mask);
     const uint32_t b = (v & p.blue_mask) >> shift_of(p.blue_mask);

@@ -46,7 +46,9 @@ double polite_clock() {
     return now;
 }
 
-double host_clock() { return polite_clock(); }
+double host_clock() {
+    return polite_clock();
+}
 
 void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;

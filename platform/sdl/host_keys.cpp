@@ -120,13 +120,13 @@ constexpr KeyCode SET1_CODES[] = {
 
 // Keys that type no character but enter an extended key (cursor block, F1..F10).
 constexpr KeyCode EXTENDED_CODES[] = {
-    {SDL_SCANCODE_UP, 72},     {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_LEFT, 75},
-    {SDL_SCANCODE_RIGHT, 77},  {SDL_SCANCODE_INSERT, 82}, {SDL_SCANCODE_DELETE, 83},
-    {SDL_SCANCODE_HOME, 71},   {SDL_SCANCODE_END, 79},    {SDL_SCANCODE_PAGEUP, 73},
-    {SDL_SCANCODE_PAGEDOWN, 81}, {SDL_SCANCODE_F1, 59},   {SDL_SCANCODE_F2, 60},
-    {SDL_SCANCODE_F3, 61},     {SDL_SCANCODE_F4, 62},     {SDL_SCANCODE_F5, 63},
-    {SDL_SCANCODE_F6, 64},     {SDL_SCANCODE_F7, 65},     {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},     {SDL_SCANCODE_F10, 68},
+    {SDL_SCANCODE_UP, 72},       {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_LEFT, 75},
+    {SDL_SCANCODE_RIGHT, 77},    {SDL_SCANCODE_INSERT, 82}, {SDL_SCANCODE_DELETE, 83},
+    {SDL_SCANCODE_HOME, 71},     {SDL_SCANCODE_END, 79},    {SDL_SCANCODE_PAGEUP, 73},
+    {SDL_SCANCODE_PAGEDOWN, 81}, {SDL_SCANCODE_F1, 59},     {SDL_SCANCODE_F2, 60},
+    {SDL_SCANCODE_F3, 61},       {SDL_SCANCODE_F4, 62},     {SDL_SCANCODE_F5, 63},
+    {SDL_SCANCODE_F6, 64},       {SDL_SCANCODE_F7, 65},     {SDL_SCANCODE_F8, 66},
+    {SDL_SCANCODE_F9, 67},       {SDL_SCANCODE_F10, 68},
 };
 
 // The keypad without NumLock: the cursor block's extended keys.
@@ -174,7 +174,9 @@ int cp437_of(uint32_t code_point) {
 
 }  // namespace
 
-int set1_code(SDL_Scancode scancode) { return look_up(SET1_CODES, scancode); }
+int set1_code(SDL_Scancode scancode) {
+    return look_up(SET1_CODES, scancode);
+}
 
 int extended_code(SDL_Scancode scancode, bool num_lock) {
     const int code = look_up(EXTENDED_CODES, scancode);
@@ -184,12 +186,17 @@ int extended_code(SDL_Scancode scancode, bool num_lock) {
 
 int control_char(SDL_Scancode scancode) {
     switch (scancode) {
-        case SDL_SCANCODE_BACKSPACE: return 8;
-        case SDL_SCANCODE_TAB: return 9;
+        case SDL_SCANCODE_BACKSPACE:
+            return 8;
+        case SDL_SCANCODE_TAB:
+            return 9;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return 13;
-        case SDL_SCANCODE_ESCAPE: return 27;
-        default: return -1;
+        case SDL_SCANCODE_KP_ENTER:
+            return 13;
+        case SDL_SCANCODE_ESCAPE:
+            return 27;
+        default:
+            return -1;
     }
 }
 

@@ -46,7 +46,7 @@ constexpr double MIN_CLICK = KEY_TAP_HOLD;
 int mouse_mask = 0;
 int release_pending = 0;
 double button_pressed_at[3] = {};
-double pump_time = 0.0;  // the clock at the current pump
+double pump_time = 0.0;      // the clock at the current pump
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
 
@@ -149,10 +149,14 @@ void mouse_moved(const SDL_MouseMotionEvent& motion) {
 
 int button_index(uint8_t button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -242,7 +246,8 @@ void handle_event(const SDL_Event& e) {
             key_released(e.key);
             break;
         case SDL_TEXTINPUT:
-            for (const char c : utf8_to_cp437(e.text.text)) input_push_char(static_cast<unsigned char>(c));
+            for (const char c : utf8_to_cp437(e.text.text))
+                input_push_char(static_cast<unsigned char>(c));
             break;
         case SDL_MOUSEMOTION:
             mouse_moved(e.motion);
@@ -296,6 +301,16 @@ bool host_open_screen(int width, int height) {
         std::fprintf(stderr, "graboglumps: no display: %s\n", SDL_GetError());
         return false;
     }
+    // With no display SDL falls back to drawing off screen, where no one sees the page and
+    // no key or pointer ever arrives: that is no display, unless asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        std::fprintf(stderr, "graboglumps: no display\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     const Uint32 common = SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow("GRABOGLUMPS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, common | SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -326,7 +341,9 @@ void host_present(const uint32_t* pixels) {
     redraw();
 }
 
-double host_refresh_interval() { return refresh_interval; }
+double host_refresh_interval() {
+    return refresh_interval;
+}
 
 void host_pump_events() {
     if (!window) return;

@@ -69,8 +69,12 @@ e2e_type c
 e2e_mouse_move 0 25
 e2e_wait_output "mouse 400 325 0"
 
+# Sounds without a sound card (SDL's dummy driver): a missing file gives the alert beep.
+e2e_type sb
+e2e_wait_output "char 98"
 e2e_type q
 e2e_expect_exit 5
+e2e_wait_output "display 1"
 
 # --- 1600 x 1200: the page at twice the size, pixels crisp, motion in page pixels
 e2e_start_xvfb 1600x1200
@@ -104,4 +108,13 @@ e2e_wait_rect 984 728 40 40 FFFFFF "white corner, full screen again"
 e2e_expect_no_output "down 28"
 e2e_close_window
 e2e_expect_exit 0
+
+# --- no display at all: the game runs on without one
+e2e_stop_xvfb
+unset DISPLAY WAYLAND_DISPLAY
+e2e_start "$folder" "$probe"
+e2e_wait_output "display 0"
+e2e_wait_output ready
+sleep 0.5
+kill -0 "$E2E_GAME_PID" || e2e_fail "ended without a display"
 echo "host: ok"

@@ -8,16 +8,16 @@ TEST(HostKeys, Set1CodesTheGameAsksFor) {
         SDL_Scancode key;
         int code;
     } cases[] = {
-        {SDL_SCANCODE_ESCAPE, 1},  {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_KP_ENTER, 28},
-        {SDL_SCANCODE_S, 31},      {SDL_SCANCODE_LSHIFT, 42}, {SDL_SCANCODE_RSHIFT, 42},
-        {SDL_SCANCODE_SPACE, 57},  {SDL_SCANCODE_UP, 72},     {SDL_SCANCODE_KP_8, 72},
-        {SDL_SCANCODE_LEFT, 75},   {SDL_SCANCODE_KP_4, 75},   {SDL_SCANCODE_RIGHT, 77},
-        {SDL_SCANCODE_KP_6, 77},   {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_KP_2, 80},
-        {SDL_SCANCODE_A, 30},      {SDL_SCANCODE_Z, 44},      {SDL_SCANCODE_1, 2},
-        {SDL_SCANCODE_0, 11},      {SDL_SCANCODE_F1, 59},     {SDL_SCANCODE_F10, 68},
-        {SDL_SCANCODE_LCTRL, 29},  {SDL_SCANCODE_RALT, 56},   {SDL_SCANCODE_TAB, 15},
-        {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_DELETE, 83}, {SDL_SCANCODE_HOME, 71},
-        {SDL_SCANCODE_UNKNOWN, 0}, {SDL_SCANCODE_AUDIOPLAY, 0},
+        {SDL_SCANCODE_ESCAPE, 1},     {SDL_SCANCODE_RETURN, 28},   {SDL_SCANCODE_KP_ENTER, 28},
+        {SDL_SCANCODE_S, 31},         {SDL_SCANCODE_LSHIFT, 42},   {SDL_SCANCODE_RSHIFT, 42},
+        {SDL_SCANCODE_SPACE, 57},     {SDL_SCANCODE_UP, 72},       {SDL_SCANCODE_KP_8, 72},
+        {SDL_SCANCODE_LEFT, 75},      {SDL_SCANCODE_KP_4, 75},     {SDL_SCANCODE_RIGHT, 77},
+        {SDL_SCANCODE_KP_6, 77},      {SDL_SCANCODE_DOWN, 80},     {SDL_SCANCODE_KP_2, 80},
+        {SDL_SCANCODE_A, 30},         {SDL_SCANCODE_Z, 44},        {SDL_SCANCODE_1, 2},
+        {SDL_SCANCODE_0, 11},         {SDL_SCANCODE_F1, 59},       {SDL_SCANCODE_F10, 68},
+        {SDL_SCANCODE_LCTRL, 29},     {SDL_SCANCODE_RALT, 56},     {SDL_SCANCODE_TAB, 15},
+        {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_DELETE, 83},   {SDL_SCANCODE_HOME, 71},
+        {SDL_SCANCODE_UNKNOWN, 0},    {SDL_SCANCODE_AUDIOPLAY, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(set1_code(c.key), c.code) << "scancode " << int(c.key);
 }
@@ -45,16 +45,23 @@ TEST(HostKeys, TypedTextToCodePage437) {
         std::string cp437;
     } cases[] = {
         {"Abc 1,\"", "Abc 1,\""},
-        {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F", "\x84\x94\x81\x8E\x99\x9A\xE1"},
+        {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F",
+         "\x84\x94\x81\x8E\x99\x9A\xE1"},
         {"\xC3\xA9\xC2\xA3\xC2\xB0\xE2\x96\x91\xC2\xA0", "\x82\x9C\xF8\xB0\xFF"},
-        {"a\xE2\x82\xAC" "b", "ab"},           // the euro sign has no CP437 character
-        {"\xF0\x9F\x98\x80x", "x"},            // nor has an emoji
-        {"\xC3", ""},                          // cut-off sequence
-        {"\x80\xBF" "a\xFF", "a"},             // stray continuation and invalid bytes
-        {"\xC0\xA4\xE0\x80\xA4", ""},          // overlong forms
-        {"\xED\xA0\x80" "z", "z"},             // a surrogate
-        {"\xC3(", "("},                        // a lead byte without its continuation
-        {"\x7F\x01", ""},                      // control characters are not typed text
+        {"a\xE2\x82\xAC"
+         "b",
+         "ab"},                      // the euro sign has no CP437 character
+        {"\xF0\x9F\x98\x80x", "x"},  // nor has an emoji
+        {"\xC3", ""},                // cut-off sequence
+        {"\x80\xBF"
+         "a\xFF",
+         "a"},                         // stray continuation and invalid bytes
+        {"\xC0\xA4\xE0\x80\xA4", ""},  // overlong forms
+        {"\xED\xA0\x80"
+         "z",
+         "z"},             // a surrogate
+        {"\xC3(", "("},    // a lead byte without its continuation
+        {"\x7F\x01", ""},  // control characters are not typed text
     };
     for (const auto& c : cases) EXPECT_EQ(utf8_to_cp437(c.utf8), c.cp437) << c.utf8;
 }

@@ -1,13 +1,17 @@
 // A stand-in game on the real SDL host for the end-to-end tests of the host itself: it
 // shows a fixed test picture and reports on stdout, one line each, what the game's input
-// calls see (held scan codes, typed keys, the pointer). Typing q ends it with exit code 5.
+// calls see (held scan codes, typed keys, the pointer). Typed keys: q ends it with exit code
+// 5, c centres the pointer, s plays a missing sound, b sounds the alert.
 #include <cstdio>
 
+#include "platform/host.h"
 #include "platform/platform.h"
 
 namespace {
 
-void fill(int x, int y, int w, int h, uint32_t colour) { draw_image(x, y, image_create(w, h, colour)); }
+void fill(int x, int y, int w, int h, uint32_t colour) {
+    draw_image(x, y, image_create(w, h, colour));
+}
 
 // Corners in four colours (placement and orientation), an alpha-0 block in the middle (alpha
 // must not matter) and a single pixel (crisp scaling).
@@ -30,6 +34,7 @@ int main() {
     screen_open();
     draw_test_picture();
     mouse_set(400, 300);
+    std::printf("display %d\n", host_open_screen(SCREEN_WIDTH, SCREEN_HEIGHT) ? 1 : 0);
     std::printf("ready\n");
     bool held[128] = {};
     MouseReading last{400, 300, 0, 0};
@@ -46,6 +51,8 @@ int main() {
                 std::printf("char %d\n", static_cast<unsigned char>(k[0]));
             if (k == "q") program_end(5);
             if (k == "c") mouse_set(400, 300);
+            if (k == "s") sound_play("Wave\\missing.wav");
+            if (k == "b") host_alert();
         }
         const MouseReading m = mouse_get();
         if (m.x != last.x || m.y != last.y || m.buttons != last.buttons)
