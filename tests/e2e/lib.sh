@@ -162,11 +162,11 @@ e2e_wait_window() {
         kill -0 "$E2E_GAME_PID" 2>/dev/null && e2e_log "the program is running" >&2
         e2e_fail "no GRABOGLUMPS window within ${E2E_TIMEOUT}s"
     fi
-    # Keys go to the focused window, and taking the focus releases every key in the game:
-    # send nothing before the focus has arrived and the game has had a moment to see it.
+    # Keys go to the focused window, and gaining the focus releases every key in the game,
+    # which SDL reports some 0.2 s after X does: send nothing before that has passed.
     e2e_wait_for bash -c "[[ \$(xdotool getwindowfocus 2>/dev/null) == $E2E_WINDOW ]]" ||
         e2e_fail "the window did not get the keyboard focus"
-    sleep 0.3
+    sleep 0.5
 }
 
 # Prints the window's drawing area on the screen as "X Y W H" (xwininfo: xdotool counts a
