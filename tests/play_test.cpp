@@ -8,6 +8,7 @@
 #include "tests/test_support.h"
 #include "world/level.h"
 #include "world/play.h"
+#include "world/startup.h"
 #include "world/world_state.h"
 
 namespace {
@@ -196,6 +197,19 @@ TEST(PlayPass, NothingIsDueWithinThePeriods) {
                             [&](uint32_t p) { return p == marker; }));
 }
 
+// The input tick carries out the player's keys only while playing.
+TEST(PlayPass, InputOnlyWhilePlaying) {
+    for (int32_t state : {0, 2}) {
+        start_level(1, {"#####", "#P..#", "#a..#", "#####"});
+        fake_host::hold_key(0.0, 100.0, SC_RIGHT);
+        game_state = state;
+        wait_until(clock_seconds() + 0.11);
+        play_pass();
+        EXPECT_EQ(player_x, state == 0 ? 3 : 2) << state;
+        EXPECT_EQ(anim_phase, 1);
+    }
+}
+
 // A complete level loads the next one; after level 20 comes level 1, with score and lives.
 TEST(PlayPass, CompleteLevelLoadsTheNext) {
     for (int32_t from : {4, 20}) {
@@ -273,4 +287,30 @@ TEST(PlayGame, CrushedTwiceEndsTheGameAtLevelOne) {
     EXPECT_EQ(main_sounds(),
               (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
     EXPECT_GT(clock_seconds() - t0, 2 * LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 2 * 301 * WIPE_STEP);
+}
+
+// From start-up through the menu into a game; Esc costs a life twice, the game ends and the
+// menu comes back. The program does not end: only the menu ends it.
+TEST(GameMain, PlaysAGameFromStartUpToGameOver) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(level_path(root, 1), level_text(CLOSED));
+    fake_host::hold_key(0.0, 0.3, SC_ENTER);  // start the game from the menu
+    fake_host::hold_key(3.0, 3.05, SC_ESCAPE);
+    fake_host::hold_key(9.0, 9.05, SC_ESCAPE);
+    fake_host::set_time_limit(25.0);
+    bool ended = false;
+    try {
+        game_main();
+    } catch (const fake_host::TimeLimitReached&) {
+    } catch (const fake_host::ProgramEnded&) {
+        ended = true;
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(main_sounds(),
+              (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
+    EXPECT_EQ(game_state, 2);
+    EXPECT_EQ(lives, 0);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(sound_on, 1);
 }
