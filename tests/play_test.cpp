@@ -36,8 +36,11 @@ bool screen_has(uint32_t colour) {
 // Sounds other than the frequent landing sound, which the rate limit may drop.
 std::vector<std::string> main_sounds() {
     std::vector<std::string> names;
-    for (const std::string& s : fake_host::sound_names())
+    for (const std::string& path : fake_host::sound_names()) {
+        const size_t folder = path.rfind("Wave/");
+        const std::string s = folder == std::string::npos ? path : path.substr(folder);
         if (s != "Wave/ping.wav") names.push_back(s);
+    }
     return names;
 }
 
@@ -243,7 +246,10 @@ TEST(PlayPass, HitIsHandledBeforeTheLevelCountsAsComplete) {
     EXPECT_EQ(game_state, 0);
     EXPECT_EQ(collectibles_left, 1);
     EXPECT_EQ(main_sounds(), std::vector<std::string>{"Wave/Autsch.wav"});
-    // The life-loss sequence left anim_time at the start of its waits: the tick ran too.
+    // The pass's readings predate the life loss, so its tick is not due; the life-loss
+    // sequence left anim_time at the start of its waits, so the next pass's tick is.
+    EXPECT_EQ(anim_phase, 0);
+    play_pass();
     EXPECT_EQ(anim_phase, 1);
 }
 
