@@ -53,9 +53,12 @@ static void BM_LoadLevel(benchmark::State& state) {
     std::vector<std::string> rows(50, std::string(80, 's'));
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 80; ++x)
-            if (x == 0 || y == 0 || x == 79 || y == 49) rows[y][x] = '#';
-            else if ((x * 7 + y * 3) % 11 == 0) rows[y][x] = 'o';
-            else if ((x * 5 + y) % 13 == 0) rows[y][x] = 'a';
+            if (x == 0 || y == 0 || x == 79 || y == 49)
+                rows[y][x] = '#';
+            else if ((x * 7 + y * 3) % 11 == 0)
+                rows[y][x] = 'o';
+            else if ((x * 5 + y) % 13 == 0)
+                rows[y][x] = 'a';
     rows[10][10] = 'P';
     for (int k = 0; k < 21; ++k) rows[20 + k % 20][5 + 3 * k] = 'M';
     write_file(level_path(root, 1), level_text(rows));

@@ -20,10 +20,24 @@ static void play_rate_limited(const char* path) {
     }
 }
 
-void play_ping() { play_rate_limited("Wave\\ping.wav"); }
-void play_autsch() { play_plain("Wave\\Autsch.wav"); }
-void play_mamf() { play_rate_limited("Wave\\mamf.wav"); }
-void play_next() { play_plain("Wave\\next.wav"); }
-void play_mtot() { play_plain("Wave\\Mtot.wav"); }
-void play_minus() { play_rate_limited("Wave\\Minus.wav"); }
-void play_explosion() { play_plain("Wave\\Explosion.wav"); }
+void play_ping() {
+    play_rate_limited("Wave\\ping.wav");
+}
+void play_autsch() {
+    play_plain("Wave\\Autsch.wav");
+}
+void play_mamf() {
+    play_rate_limited("Wave\\mamf.wav");
+}
+void play_next() {
+    play_plain("Wave\\next.wav");
+}
+void play_mtot() {
+    play_plain("Wave\\Mtot.wav");
+}
+void play_minus() {
+    play_rate_limited("Wave\\Minus.wav");
+}
+void play_explosion() {
+    play_plain("Wave\\Explosion.wav");
+}

@@ -15,22 +15,38 @@ void load_sprites() {
 
 const Image* tile_sprite(int32_t code) {
     switch (code) {
-        case TILE_EMPTY: return &sprites[SPR_EMPTY];
-        case TILE_SAND: return &sprites[SPR_SAND];
-        case TILE_WALL1: return &sprites[SPR_WALL1];
-        case TILE_WALL2: return &sprites[SPR_WALL2];
-        case TILE_STONE: return &sprites[SPR_STONE];
-        case TILE_STONE2: return &sprites[SPR_STONE2];
-        case TILE_STONE3: return &sprites[SPR_STONE3];
-        case TILE_STONE4: return &sprites[SPR_STONE4];
-        case TILE_STONE5: return &sprites[SPR_STONE5];
-        case TILE_STONE6: return &sprites[SPR_STONE6];
-        case TILE_DYNAMITE: return &sprites[SPR_DYNAMITE];
-        case TILE_APPLE: return &sprites[SPR_APPLE];
-        case TILE_BANANAS: return &sprites[SPR_BANANAS];
-        case TILE_EXTRA_LIFE: return &sprites[SPR_EXTRA_LIFE];
-        case TILE_SAND_FACE: return &sprites[SPR_SAND_FACE];
-        default: return nullptr;  // TILE_OUTSIDE and unknown codes keep the old pixels
+        case TILE_EMPTY:
+            return &sprites[SPR_EMPTY];
+        case TILE_SAND:
+            return &sprites[SPR_SAND];
+        case TILE_WALL1:
+            return &sprites[SPR_WALL1];
+        case TILE_WALL2:
+            return &sprites[SPR_WALL2];
+        case TILE_STONE:
+            return &sprites[SPR_STONE];
+        case TILE_STONE2:
+            return &sprites[SPR_STONE2];
+        case TILE_STONE3:
+            return &sprites[SPR_STONE3];
+        case TILE_STONE4:
+            return &sprites[SPR_STONE4];
+        case TILE_STONE5:
+            return &sprites[SPR_STONE5];
+        case TILE_STONE6:
+            return &sprites[SPR_STONE6];
+        case TILE_DYNAMITE:
+            return &sprites[SPR_DYNAMITE];
+        case TILE_APPLE:
+            return &sprites[SPR_APPLE];
+        case TILE_BANANAS:
+            return &sprites[SPR_BANANAS];
+        case TILE_EXTRA_LIFE:
+            return &sprites[SPR_EXTRA_LIFE];
+        case TILE_SAND_FACE:
+            return &sprites[SPR_SAND_FACE];
+        default:
+            return nullptr;  // TILE_OUTSIDE and unknown codes keep the old pixels
     }
 }
 
@@ -82,10 +98,17 @@ void draw_player() {
     const bool first_frame = anim_phase < 3;
     SpriteId id;
     switch (player_facing) {
-        case 0: id = first_frame ? SPR_MAN_RIGHT1 : SPR_MAN_RIGHT2; break;
-        case 1: id = first_frame ? SPR_MAN_LEFT1 : SPR_MAN_LEFT2; break;
-        case 2: id = first_frame ? SPR_MAN_STAND1 : SPR_MAN_STAND2; break;
-        default: return;  // no figure for any other facing
+        case 0:
+            id = first_frame ? SPR_MAN_RIGHT1 : SPR_MAN_RIGHT2;
+            break;
+        case 1:
+            id = first_frame ? SPR_MAN_LEFT1 : SPR_MAN_LEFT2;
+            break;
+        case 2:
+            id = first_frame ? SPR_MAN_STAND1 : SPR_MAN_STAND2;
+            break;
+        default:
+            return;  // no figure for any other facing
     }
     draw_image(360, 280, sprites[id]);
 }

@@ -8,18 +8,30 @@
 // (both on empty cells); '5' stands for code 5, a code without sprite.
 inline int32_t fixture_code(char c) {
     switch (c) {
-        case '#': return 10;
-        case '=': return 11;
-        case 's': return 1;
-        case 'o': return 20;
-        case 'x': return 24;
-        case 'd': return 26;
-        case 'a': return 30;
-        case 'b': return 31;
-        case 'e': return 32;
-        case 'f': return 33;
-        case '5': return 5;
-        default: return 0;
+        case '#':
+            return 10;
+        case '=':
+            return 11;
+        case 's':
+            return 1;
+        case 'o':
+            return 20;
+        case 'x':
+            return 24;
+        case 'd':
+            return 26;
+        case 'a':
+            return 30;
+        case 'b':
+            return 31;
+        case 'e':
+            return 32;
+        case 'f':
+            return 33;
+        case '5':
+            return 5;
+        default:
+            return 0;
     }
 }
 
@@ -34,9 +46,9 @@ inline std::string level_text(const std::vector<std::string>& rows) {
             if (rows[y][x] == 'P') px = int(x + 1), py = int(y + 1);
             if (rows[y][x] == 'M') monsters.push_back({int(x + 1), int(y + 1)});
         }
-    std::string t = std::to_string(px) + "," + std::to_string(py) + "\r\n" +
-                    std::to_string(width) + "," + std::to_string(height) + "\r\n" +
-                    std::to_string(monsters.size()) + "\r\n";
+    std::string t = std::to_string(px) + "," + std::to_string(py) + "\r\n" + std::to_string(width) +
+                    "," + std::to_string(height) + "\r\n" + std::to_string(monsters.size()) +
+                    "\r\n";
     for (size_t x = 0; x < width; ++x) {
         for (size_t y = 0; y < height; ++y)
             t += std::to_string(fixture_code(rows[y][x])) + (y + 1 < height ? "," : "\r\n");

@@ -177,9 +177,8 @@ TEST(PlayPass, AnimationTick) {
         EXPECT_EQ(anim_phase, to);
         EXPECT_EQ(player_facing, to == 0 ? 2 : 1);
         const bool drawn = to == 1 || to == 3;
-        EXPECT_EQ(screen_pixel(380, 300), drawn ? test_sprite_colour(to == 1 ? SPR_MAN_LEFT1
-                                                                              : SPR_MAN_LEFT2)
-                                                : marker)
+        EXPECT_EQ(screen_pixel(380, 300),
+                  drawn ? test_sprite_colour(to == 1 ? SPR_MAN_LEFT1 : SPR_MAN_LEFT2) : marker)
             << from;
         EXPECT_NEAR(anim_time, clock_seconds(), 0.001);
     }

@@ -19,9 +19,9 @@ TEST(SoundEffects, EachEffectPlaysItsFile) {
         void (*play)();
         const char* path;
     } cases[] = {
-        {play_ping, "Wave/ping.wav"},   {play_autsch, "Wave/Autsch.wav"},
-        {play_mamf, "Wave/mamf.wav"},   {play_next, "Wave/next.wav"},
-        {play_mtot, "Wave/Mtot.wav"},   {play_minus, "Wave/Minus.wav"},
+        {play_ping, "Wave/ping.wav"},           {play_autsch, "Wave/Autsch.wav"},
+        {play_mamf, "Wave/mamf.wav"},           {play_next, "Wave/next.wav"},
+        {play_mtot, "Wave/Mtot.wav"},           {play_minus, "Wave/Minus.wav"},
         {play_explosion, "Wave/Explosion.wav"},
     };
     for (const auto& c : cases) {
@@ -42,14 +42,14 @@ TEST(SoundEffects, FrequentSoundsShareOneWindow) {
         void (*play)();
         const char* expected;  // nullptr: dropped
     } script[] = {
-        {0.05, play_ping, nullptr},             // within 0.1 s of the reading 0 at start
-        {0.15, play_ping, "Wave/ping.wav"},     //
-        {0.20, play_mamf, nullptr},             // shared window
-        {0.249, play_minus, nullptr},           // 0.099 after the last that played
-        {0.26, play_minus, "Wave/Minus.wav"},   // the dropped requests did not move it
-        {0.30, play_next, "Wave/next.wav"},     // plain effects are never limited
+        {0.05, play_ping, nullptr},            // within 0.1 s of the reading 0 at start
+        {0.15, play_ping, "Wave/ping.wav"},    //
+        {0.20, play_mamf, nullptr},            // shared window
+        {0.249, play_minus, nullptr},          // 0.099 after the last that played
+        {0.26, play_minus, "Wave/Minus.wav"},  // the dropped requests did not move it
+        {0.30, play_next, "Wave/next.wav"},    // plain effects are never limited
         {0.31, play_explosion, "Wave/Explosion.wav"},
-        {0.37, play_mamf, "Wave/mamf.wav"},     // ... and do not move the window
+        {0.37, play_mamf, "Wave/mamf.wav"},  // ... and do not move the window
     };
     size_t played = 0;
     for (const auto& s : script) {
@@ -73,8 +73,8 @@ TEST(SoundEffects, SoundOffPlaysNothingAndKeepsTheWindow) {
     const float window = last_sound_time;
     sound_on = 0;
     wait_until(0.7);
-    for (auto play : {play_ping, play_autsch, play_mamf, play_next, play_mtot, play_minus,
-                      play_explosion})
+    for (auto play :
+         {play_ping, play_autsch, play_mamf, play_next, play_mtot, play_minus, play_explosion})
         play();
     EXPECT_EQ(fake_host::sounds().size(), 1u);
     EXPECT_EQ(last_sound_time, window);

@@ -9,7 +9,9 @@
 
 namespace {
 
-uint32_t colour_of(int sprite) { return test_sprite_colour(sprite); }
+uint32_t colour_of(int sprite) {
+    return test_sprite_colour(sprite);
+}
 
 // Every pixel of the 40 x 40 square at (px, py) has the colour.
 bool square_is(int px, int py, uint32_t colour) {
@@ -31,11 +33,11 @@ TEST(View, CellsSitAroundThePlayer) {
         for (int y = 0; y < 30; ++y) grid[x][y] = TILE_SAND;
     player_x = 12;
     player_y = 9;
-    grid[3][2] = TILE_WALL1;       // top-left cell of the view
-    grid[22][15] = TILE_STONE;     // bottom-right cell
-    grid[2][2] = TILE_WALL2;       // just outside, left
-    grid[3][16] = TILE_WALL2;      // just outside, below
-    grid[12][9] = TILE_APPLE;      // under the player
+    grid[3][2] = TILE_WALL1;    // top-left cell of the view
+    grid[22][15] = TILE_STONE;  // bottom-right cell
+    grid[2][2] = TILE_WALL2;    // just outside, left
+    grid[3][16] = TILE_WALL2;   // just outside, below
+    grid[12][9] = TILE_APPLE;   // under the player
     grid[13][9] = TILE_DYNAMITE;
     draw_view();
     EXPECT_TRUE(square_is(0, 0, colour_of(SPR_WALL1)));
@@ -54,13 +56,13 @@ TEST(View, EveryTileCodeDrawsItsSprite) {
         int32_t code;
         int sprite;
     } cases[] = {
-        {TILE_EMPTY, SPR_EMPTY},     {TILE_SAND, SPR_SAND},
-        {TILE_WALL1, SPR_WALL1},     {TILE_WALL2, SPR_WALL2},
-        {TILE_STONE, SPR_STONE},     {TILE_STONE2, SPR_STONE2},
-        {TILE_STONE3, SPR_STONE3},   {TILE_STONE4, SPR_STONE4},
-        {TILE_STONE5, SPR_STONE5},   {TILE_STONE6, SPR_STONE6},
-        {TILE_DYNAMITE, SPR_DYNAMITE}, {TILE_APPLE, SPR_APPLE},
-        {TILE_BANANAS, SPR_BANANAS}, {TILE_EXTRA_LIFE, SPR_EXTRA_LIFE},
+        {TILE_EMPTY, SPR_EMPTY},         {TILE_SAND, SPR_SAND},
+        {TILE_WALL1, SPR_WALL1},         {TILE_WALL2, SPR_WALL2},
+        {TILE_STONE, SPR_STONE},         {TILE_STONE2, SPR_STONE2},
+        {TILE_STONE3, SPR_STONE3},       {TILE_STONE4, SPR_STONE4},
+        {TILE_STONE5, SPR_STONE5},       {TILE_STONE6, SPR_STONE6},
+        {TILE_DYNAMITE, SPR_DYNAMITE},   {TILE_APPLE, SPR_APPLE},
+        {TILE_BANANAS, SPR_BANANAS},     {TILE_EXTRA_LIFE, SPR_EXTRA_LIFE},
         {TILE_SAND_FACE, SPR_SAND_FACE},
     };
     reset_all();
@@ -120,8 +122,9 @@ TEST(View, PlayerFigureByFacingAndPhase) {
         int32_t facing, phase;
         int sprite;  // -1: nothing drawn
     } cases[] = {
-        {0, 0, SPR_MAN_RIGHT1}, {0, 2, SPR_MAN_RIGHT1}, {0, 3, SPR_MAN_RIGHT2},
-        {1, 0, SPR_MAN_LEFT1},  {1, 6, SPR_MAN_LEFT2},  {2, 2, SPR_MAN_STAND1},
+        {0, 0, SPR_MAN_RIGHT1}, {0, 2, SPR_MAN_RIGHT1},
+        {0, 3, SPR_MAN_RIGHT2}, {1, 0, SPR_MAN_LEFT1},
+        {1, 6, SPR_MAN_LEFT2},  {2, 2, SPR_MAN_STAND1},
         {2, 3, SPR_MAN_STAND2}, {7, 0, -1},
     };
     const uint32_t marker = 0xFF654321u;

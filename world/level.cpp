@@ -22,8 +22,8 @@ std::string level_file_name(int level_number) {
 static int32_t cut_to(int32_t value, int32_t low, int32_t high, const char* what) {
     if (value >= low && value <= high) return value;
     const int32_t cut = value < low ? low : high;
-    std::fprintf(stderr, "graboglumps: level %d: %s %d cut to %d\n", int(level), what,
-                 int(value), int(cut));
+    std::fprintf(stderr, "graboglumps: level %d: %s %d cut to %d\n", int(level), what, int(value),
+                 int(cut));
     return cut;
 }
 
