@@ -43,7 +43,9 @@ static void print_entries() {
     print_sound_entry();
 }
 
-static void erase_marker() { draw_image(MENU_MARKER_X, 400, sprites[SPR_MARKER_ERASER]); }
+static void erase_marker() {
+    draw_image(MENU_MARKER_X, 400, sprites[SPR_MARKER_ERASER]);
+}
 
 static void select_up() {
     if (menu_selection > 1) {
