@@ -85,6 +85,33 @@ TEST_F(Assets, EmptyCellAndMarkerEraserAreBlack) {
     }
 }
 
+Image load_sprite(int id) {
+    Image image = image_create(SPRITE_FILES[id].width, SPRITE_FILES[id].height, 0);
+    EXPECT_TRUE(image_load_bmp(SPRITE_FILES[id].path, image)) << SPRITE_FILES[id].path;
+    return image;
+}
+
+int differing_pixels(const Image& a, const Image& b, bool mirror) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if ((a.at(x, y) ^ b.at(mirror ? a.width - 1 - x : x, y)) & 0x00FFFFFFu) ++n;
+    return n;
+}
+
+// The figure facing left is the one facing right, mirrored; and the two frames of every
+// animated pair differ enough to be seen as motion.
+TEST_F(Assets, LeftFramesMirrorRightFramesAndFramePairsDiffer) {
+    EXPECT_EQ(differing_pixels(load_sprite(SPR_MAN_RIGHT1), load_sprite(SPR_MAN_LEFT1), true), 0);
+    EXPECT_EQ(differing_pixels(load_sprite(SPR_MAN_RIGHT2), load_sprite(SPR_MAN_LEFT2), true), 0);
+    const int pairs[][2] = {{SPR_MAN_RIGHT1, SPR_MAN_RIGHT2},
+                            {SPR_MAN_STAND1, SPR_MAN_STAND2},
+                            {SPR_MONSTER1, SPR_MONSTER2}};
+    for (const auto& p : pairs)
+        EXPECT_GT(differing_pixels(load_sprite(p[0]), load_sprite(p[1]), false), 40 * 40 / 20)
+            << SPRITE_FILES[p[0]].path;
+}
+
 // Every sound is a RIFF/WAVE file of 16-bit PCM that the frequent-sound rate limit and the
 // life-loss pause leave room for.
 TEST_F(Assets, EverySoundIsShort16BitPcm) {
