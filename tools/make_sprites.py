@@ -486,7 +486,7 @@ def hit():
 
 FONT3x5 = {
     "E": ["###", "#..", "##.", "#..", "###"],
-    "N": ["#.#", "###", "###", "#.#", "#.#"],
+    "N": ["#..#", "##.#", "#.##", "#..#", "#..#"],
     "D": ["##.", "#.#", "#.#", "#.#", "##."],
 }
 
@@ -497,7 +497,7 @@ def game_over():
     ramp = [(0x3A, 0x3A, 0x44), (0x5C, 0x5C, 0x68), (0x80, 0x80, 0x8C), (0xA4, 0xA4, 0xB0),
             (0xC8, 0xC8, 0xD2)]
     x0, x1, top, bottom = 6, 30, 1, 25
-    rcx, rr = 18.0, 12.5
+    rcx, rr = 18.5, 12.5
     inside = set()
     for y in range(top, bottom + 1):
         for x in range(x0, x1 + 1):
@@ -522,18 +522,19 @@ def game_over():
         cv.put(18, y, ramp[0])
     for x in range(16, 21):
         cv.put(x, 5, ramp[0])
-    # ENDE, carved: dark strokes with a light lower edge
-    carve, lip = (0x20, 0x20, 0x28), ramp[4]
-    lx = 11
-    for ch in "ENDE":
+    # ENDE, carved: dark strokes with a light edge on their right
+    carve, lip = (0x18, 0x18, 0x20), ramp[3]
+    word = "ENDE"
+    lx = 18 - (sum(len(FONT3x5[ch][0]) + 1 for ch in word) - 1) // 2
+    for ch in word:
         glyph = FONT3x5[ch]
         for gy, row in enumerate(glyph):
             for gx, bit in enumerate(row):
                 if bit == "#":
                     cv.put(lx + gx, 12 + gy, carve)
-                    if gy == 4 or glyph[gy + 1][gx] != "#":
-                        cv.put(lx + gx, 13 + gy, lip)
-        lx += 4
+                    if gx + 1 >= len(row) or row[gx + 1] != "#":
+                        cv.put(lx + gx + 1, 12 + gy, lip)
+        lx += len(glyph[0]) + 1
     # grass at the foot
     rnd = random.Random(5)
     for x in range(2, 35):
@@ -621,9 +622,8 @@ def build():
         "mauer01.bmp": wall(brick, mortar, 11),
         "mauer02.bmp": wall(brick2, mortar, 11,
                             cracks=[[(12, 1), (13, 3), (12, 6), (14, 8)], [(4, 12), (6, 13)]],
-                            moss=[(x, y) for x in range(20) for y in (15, 16)
-                                  if (x * 7 + y * 3) % 5 < 2] +
-                            [(x, 19) for x in range(20) if x % 3]),
+                            moss=[(x, y) for x in range(20) for y in (4, 9, 14, 19, 0, 5, 10, 15)
+                                  if random.Random(x * 31 + y).random() < 0.3]),
         "Stein.bmp": stone(STONE_GREY, cracks=crack["a"]),
         "Stein2.bmp": stone(warm, cracks=crack["b"], spots=[(6, 13), (13, 6), (9, 16)]),
         "Stein3.bmp": stone(blue, cracks=crack["c"]),
