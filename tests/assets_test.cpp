@@ -29,8 +29,8 @@ struct SoundFile {
 
 // The frequent three are cut off by the next sound, so they must be over quickly.
 constexpr SoundFile SOUND_FILES[] = {
-    {"Wave\\ping.wav", 0.2},  {"Wave\\Autsch.wav", 0.8}, {"Wave\\mamf.wav", 0.2},
-    {"Wave\\next.wav", 1.5},  {"Wave\\Mtot.wav", 2.5},   {"Wave\\Minus.wav", 0.2},
+    {"Wave\\ping.wav", 0.2},      {"Wave\\Autsch.wav", 0.8}, {"Wave\\mamf.wav", 0.2},
+    {"Wave\\next.wav", 1.5},      {"Wave\\Mtot.wav", 2.5},   {"Wave\\Minus.wav", 0.2},
     {"Wave\\Explosion.wav", 1.0},
 };
 
@@ -184,7 +184,6 @@ TEST_F(Assets, MissingOrBrokenFilesGiveBlackSpritesAndStillReachTheHost) {
                     if (img.at(x, y) & 0x00FFFFFFu) black = false;
             EXPECT_EQ(black, !(c.apple == WHOLE && id == SPR_APPLE)) << SPRITE_FILES[id].path;
         }
-
     }
 
     // The folder has no sound files: each is still handed to the host (the real one stays
