@@ -59,15 +59,17 @@ espeak-ng -v de+m3 -s 130 -p 75 -a 180 -w "$tmp/autsch_raw.wav" "Autsch!"
 "${SOX[@]}" "$tmp/autsch_cut.wav" "$tmp/autsch.wav" fade q 0.005 "$(soxi -D "$tmp/autsch_cut.wav")" 0.04
 level "$tmp/autsch.wav" "$out/Autsch.wav"
 
-# mamf: two quick chomps of low, filtered noise over a soft thump.
+# mamf: two quick chomps (a sharp bite of filtered noise over a low thump), a short gap
+# between them so they read as chewing.
 chomp() {
-    "${SOX[@]}" -n "${FMT[@]}" "$tmp/n.wav" synth "$2" brownnoise lowpass 1400 highpass 120
-    tone "$tmp/t.wav" "$2" sine 150 
-    "${SOX[@]}" -m "$tmp/n.wav" -v 0.8 "$tmp/t.wav" "$1" fade q 0.01 "$2" 0.035
+    local f="$1" len="$2" bright="$3"
+    "${SOX[@]}" -n "${FMT[@]}" "$tmp/n.wav" synth "$len" pinknoise lowpass "$bright" highpass 150
+    tone "$tmp/t.wav" "$len" sine 170:110
+    "${SOX[@]}" -m "$tmp/n.wav" -v 0.9 "$tmp/t.wav" "$f" fade l 0.003 "$len" "$(awk -v l="$len" 'BEGIN{print l-0.006}')"
 }
-chomp "$tmp/c1.wav" 0.075
-chomp "$tmp/c2.wav" 0.085
-"${SOX[@]}" -n "${FMT[@]}" "$tmp/gap.wav" trim 0 0.015
+chomp "$tmp/c1.wav" 0.065 2600
+chomp "$tmp/c2.wav" 0.075 1500
+"${SOX[@]}" -n "${FMT[@]}" "$tmp/gap.wav" trim 0 0.025
 "${SOX[@]}" "$tmp/c1.wav" "$tmp/gap.wav" "$tmp/c2.wav" "$tmp/mamf.wav"
 level "$tmp/mamf.wav" "$out/mamf.wav"
 
