@@ -163,14 +163,22 @@ def main():
             ["Schwarz", "apfel", "Schwarz", "Monster1", "Schwarz", "Bananen", "Sand", "Sand", "Sand"]]
     for i, t in enumerate(sets):
         xor_scene(s, [img[n] for n in t], img["Tot"], 10 + i * 260, xy, 2)
-    # the title: a few blocks and the picture beneath, at 2x
+    # the title as the menu shows it, at 1x: the word set from blocks along an arch
+    # (these 5 x 5 letters are only a mock-up) and the picture beneath
     ty = xy + 270
-    for k in range(5):
-        s.image(img["Vstein"], 10 + k * 20, ty, 2)
-        s.image(img["Vstein"], 10, ty + k * 20, 2)
-    s.image(img["ZK"], 150, ty, 2)
+    letters = {"G": "0111110000101111000101111", "R": "1111010001111101001010001",
+               "A": "0111010001111111000110001", "B": "1111010001111101000111110",
+               "O": "0111010001100011000101110", "L": "1000010000100001000011111",
+               "U": "1000110001100011000101110", "M": "1000111011101011000110001",
+               "P": "1111010001111101000010000", "S": "0111110000011100000111110"}
+    arch = [80, 70, 60, 55, 50, 50, 50, 55, 60, 70, 80]
+    for i, ch in enumerate("GRABOGLUMPS"):
+        for k, bit in enumerate(letters[ch]):
+            if bit == "1":
+                s.image(img["Vstein"], 10 + 55 * i + 10 * (k % 5), ty + arch[i] - 50 + 10 * (k // 5), 1)
+    s.image(img["ZK"], 10 + 335 - 80, ty + 110 - 50, 1)
     for k in range(6):
-        s.image(img["Ende"], 400 + k * 60, ty + (k % 2) * 40, 1)
+        s.image(img["Ende"], 700 + k * 60, ty + (k % 2) * 40, 1)
     s.png(out)
     print("wrote", out)
 
