@@ -15,8 +15,9 @@ const auto program_start = std::chrono::steady_clock::now();
 
 // A reading this soon after the previous one means the caller is spinning on the clock.
 constexpr double RAPID_POLL = 50e-6;
-// Short enough that a timed step of the game overshoots by well under a millisecond.
-constexpr long POLL_NAP_NS = 250000;
+// Short enough that a timed step of the game overshoots by about half a millisecond, long
+// enough that the waking up does not cost more than the spinning it replaces.
+constexpr long POLL_NAP_NS = 500000;
 
 double previous_reading = -1.0;
 int short_gaps = 0;  // readings in a row that came soon after the one before
@@ -35,9 +36,10 @@ double raw_clock() {
 double polite_clock() {
     double now = raw_clock();
     short_gaps = now - previous_reading < RAPID_POLL ? short_gaps + 1 : 0;
-    // Two quick readings in a row: a wait loop. (One alone is just clock_seconds, which reads
-    // twice.) One nap per pass of the loop idles it.
-    if (short_gaps >= 2) {
+    // Several quick readings in a row: a wait loop. clock_seconds reads twice, and the first
+    // call after a wait (the start of the next timed step) must not nap, or the step it
+    // starts would be longer by a nap; so it takes two calls' worth.
+    if (short_gaps >= 4) {
         nap(POLL_NAP_NS);
         now = raw_clock();
         short_gaps = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/input.h"
@@ -30,8 +31,10 @@ double pixels_per_point_y = 1.0;
 
 // The game calls the pump thousands of times a second; the window system is asked at most
 // this often.
-constexpr double PUMP_INTERVAL = 0.5e-3;
+constexpr double PUMP_INTERVAL = 2e-3;
 double last_pump = -1.0;
+
+std::vector<uint32_t> shown_page;  // the page as last presented
 
 bool has_focus = false;
 bool mouse_inside = false;
@@ -337,7 +340,27 @@ bool host_open_screen(int width, int height) {
 
 void host_present(const uint32_t* pixels) {
     if (!texture || !pixels) return;
-    SDL_UpdateTexture(texture, nullptr, pixels, page_width * int(sizeof(uint32_t)));
+    // The game marks the page changed whenever it draws, even when it draws the same
+    // picture again (the menu does so all the time): only rows that really changed are sent,
+    // and an unchanged page is not presented at all.
+    const size_t row_pixels = size_t(page_width);
+    const size_t row_bytes = row_pixels * sizeof(uint32_t);
+    int top = 0, bottom = page_height - 1;
+    if (shown_page.size() != row_pixels * size_t(page_height)) {
+        shown_page.assign(pixels, pixels + row_pixels * size_t(page_height));
+    } else {
+        while (top <= bottom && std::memcmp(&shown_page[size_t(top) * row_pixels],
+                                            pixels + size_t(top) * row_pixels, row_bytes) == 0)
+            ++top;
+        if (top > bottom) return;
+        while (std::memcmp(&shown_page[size_t(bottom) * row_pixels],
+                           pixels + size_t(bottom) * row_pixels, row_bytes) == 0)
+            --bottom;
+        std::memcpy(&shown_page[size_t(top) * row_pixels], pixels + size_t(top) * row_pixels,
+                    size_t(bottom - top + 1) * row_bytes);
+    }
+    const SDL_Rect rows{0, top, page_width, bottom - top + 1};
+    SDL_UpdateTexture(texture, &rows, pixels + size_t(top) * row_pixels, int(row_bytes));
     redraw();
 }
 

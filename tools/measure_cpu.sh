@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Processor use of the running game under Xvfb, from /proc/<pid>/stat (utime + stime).
+#   tools/measure_cpu.sh [menu|level|busy] [seconds per run, default 10] [runs, default 3]
+# menu: idling in the main menu; level: standing still in level 1 (Enter in the menu);
+# busy: a plain shell busy loop, the 100 % yardstick. Prints each run and the median in
+# percent of one core. Needs build/graboglumps, Xvfb and xdotool.
+set -euo pipefail
+mode=${1:-menu}
+seconds=${2:-10}
+runs=${3:-3}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${GRABO_GAME:-$root/build/graboglumps}"
+tmp=$(mktemp -d /tmp/grabo_cpu.XXXXXX)
+display=":$((100 + RANDOM % 800))"
+xvfb_pid="" game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for sub in Data Sprites Wave; do cp -R "$root/$sub" "$tmp/"; done
+rm -f "$tmp/Data/High.dat"
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+results=()
+for run in $(seq "$runs"); do
+    if [ "$mode" = busy ]; then
+        bash -c 'while :; do :; done' &
+        game_pid=$!
+        sleep 1
+    else
+        (cd "$tmp" && exec "$game" >/dev/null 2>&1) &
+        game_pid=$!
+        sleep 3  # title picture and menu
+        if [ "$mode" = level ]; then
+            xdotool key Return
+            sleep 3  # the level is shown, the player stands still
+        fi
+    fi
+    t0=$(cpu_ticks "$game_pid")
+    sleep "$seconds"
+    t1=$(cpu_ticks "$game_pid")
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    pct=$(awk -v d=$((t1 - t0)) -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * d / hz / s }')
+    echo "run $run: $pct % of one core"
+    results+=("$pct")
+done
+median=$(printf '%s\n' "${results[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+echo "$mode: median $median % of one core over $runs runs of $seconds s"
