@@ -32,16 +32,23 @@ double cpu_seconds() {
 
 // A timed step as the game writes it: busy-wait until strictly more than `step` has passed
 // since the reading at the start. Reports how much longer than `step` it really took and the
-// share of a processor core used while waiting.
+// share of a processor core used while waiting. With a second argument of 1 each step draws
+// a line first, as the closing wipe does, so that presenting the page falls inside the steps.
 void BM_TimedStep(benchmark::State& state) {
     const double step = double(state.range(0)) * 1e-3;
+    const bool draws = state.range(1) != 0;
     const bool display = display_open();
+    int32_t line = 0;
     double over_sum = 0.0, over_max = 0.0, cpu = 0.0, wall = 0.0;
     int64_t steps = 0;
     for (auto _ : state) {
         const double cpu0 = cpu_seconds();
         const double real0 = raw_clock();
         const float start = float(clock_seconds());  // the game keeps readings as float
+        if (draws) {
+            draw_line(0, line, SCREEN_WIDTH, line, (line & 2) ? 0xFFFFFFFFu : 0xFF000000u);
+            line = (line + 2) % SCREEN_HEIGHT;
+        }
         while (float(clock_seconds()) - start <= step) {
         }
         const double took = raw_clock() - real0;
@@ -58,8 +65,10 @@ void BM_TimedStep(benchmark::State& state) {
     state.counters["display"] = display;
 }
 BENCHMARK(BM_TimedStep)
-    ->Arg(40)
-    ->Arg(5)
+    ->Args({40, 0})
+    ->Args({5, 0})
+    ->Args({40, 1})
+    ->Args({5, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
@@ -102,14 +111,29 @@ void BM_KeyDownAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyDownAlone)->UseManualTime()->Iterations(3000);
 
-// Showing the page: upload and scaled copy to the screen.
+// Showing the page: upload and copy to the screen. The page changes before every present
+// (the host skips a page that did not change): with argument 0 the whole page, else a
+// square of that many pixels a side, as a moving sprite changes it.
 void BM_Present(benchmark::State& state) {
     if (!display_open()) {
         state.SkipWithError("no display (set GRABO_BENCH_DISPLAY=1 and DISPLAY)");
         return;
     }
-    for (auto _ : state) host_present(screen_pixels);
+    const int32_t side = int32_t(state.range(0));
+    uint32_t colour = 0xFF000000u;
+    for (auto _ : state) {
+        state.PauseTiming();
+        colour ^= 0x00FFFFFFu;
+        if (side == 0)
+            std::fill(screen_pixels, screen_pixels + SCREEN_WIDTH * SCREEN_HEIGHT, colour);
+        else
+            for (int32_t y = 280; y < 280 + side; ++y)
+                std::fill(screen_pixels + y * SCREEN_WIDTH + 380,
+                          screen_pixels + y * SCREEN_WIDTH + 380 + side, colour);
+        state.ResumeTiming();
+        host_present(screen_pixels);
+    }
 }
-BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "platform/host.h"
@@ -338,6 +339,30 @@ bool host_open_screen(int width, int height) {
     return true;
 }
 
+namespace {
+
+// GRABO_TRACE=1: the wall-clock time at which the first picture (the first page that is
+// not all black) is presented goes to stderr, for measuring the start-up time.
+void trace_first_picture(const uint32_t* pixels, size_t count) {
+    static const bool tracing = [] {
+        const char* v = SDL_getenv("GRABO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    static bool reported = false;
+    if (!tracing || reported) return;
+    for (size_t i = 0; i < count; ++i)
+        if (pixels[i] & 0x00FFFFFFu) {
+            reported = true;
+            timespec now;
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::fprintf(stderr, "graboglumps: first picture at %lld.%09ld\n",
+                         static_cast<long long>(now.tv_sec), now.tv_nsec);
+            return;
+        }
+}
+
+}  // namespace
+
 void host_present(const uint32_t* pixels) {
     if (!texture || !pixels) return;
     // The game marks the page changed whenever it draws, even when it draws the same
@@ -362,6 +387,7 @@ void host_present(const uint32_t* pixels) {
     const SDL_Rect rows{0, top, page_width, bottom - top + 1};
     SDL_UpdateTexture(texture, &rows, pixels + size_t(top) * row_pixels, int(row_bytes));
     redraw();
+    trace_first_picture(pixels, row_pixels * size_t(page_height));
 }
 
 double host_refresh_interval() {

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the game under Xvfb.
+#   tools/measure_startup.sh [runs, default 5]
+# Start-up: from just before the program is started to the first picture presented (the
+# game prints that moment with GRABO_TRACE=1). Peak memory: VmHWM (peak resident set) from
+# /proc after the menu has been shown for 2 s. Prints each run and the medians.
+set -euo pipefail
+runs=${1:-5}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${GRABO_GAME:-$root/build/graboglumps}"
+tmp=$(mktemp -d /tmp/grabo_start.XXXXXX)
+display=":$((100 + RANDOM % 800))"
+xvfb_pid="" game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} GRABO_TRACE=1
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for sub in Data Sprites Wave; do cp -R "$root/$sub" "$tmp/"; done
+rm -f "$tmp/Data/High.dat"
+
+starts=() peaks=()
+for run in $(seq "$runs"); do
+    t0=$(date +%s.%N)
+    (cd "$tmp" && exec "$game" >/dev/null 2>"$tmp/err") &
+    game_pid=$!
+    for _ in $(seq 100); do grep -q "first picture" "$tmp/err" 2>/dev/null && break; sleep 0.05; done
+    sleep 2
+    peak=$(awk '/VmHWM/ { print $2 / 1024 }' "/proc/$game_pid/status")
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    t1=$(awk '/first picture/ { print $NF }' "$tmp/err")
+    ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+    echo "run $run: first picture after $ms ms, peak resident memory $peak MB"
+    starts+=("$ms") peaks+=("$peak")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+echo "start-up: median $(median "${starts[@]}") ms; peak memory: median $(median "${peaks[@]}") MB ($runs runs)"
