@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -18,6 +20,11 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
+// Without a renderer the page is copied straight into the window's own surface (MIT-SHM on
+// X11), scaled here by whole pixels; this needs no OpenGL, which costs time and memory at
+// start-up and, on a software OpenGL, more per picture. GRABO_RENDERER=1 uses the renderer.
+bool use_surface = false;
+std::vector<int> column_map;  // surface mode: page column of each output column
 int page_width = 0;
 int page_height = 0;
 bool fullscreen = false;
@@ -34,8 +41,6 @@ double pixels_per_point_y = 1.0;
 // this often.
 constexpr double PUMP_INTERVAL = 2e-3;
 double last_pump = -1.0;
-
-std::vector<uint32_t> shown_page;  // the page as last presented
 
 bool has_focus = false;
 bool mouse_inside = false;
@@ -54,16 +59,59 @@ double pump_time = 0.0;      // the clock at the current pump
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
 
+std::vector<uint32_t> shown_page;  // the page as last presented
+
+// The size of the output in pixels.
+bool output_size(int* w, int* h) {
+    if (use_surface) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        SDL_GetWindowSizeInPixels(window, w, h);
+#else
+        SDL_GetWindowSize(window, w, h);
+#endif
+        return *w > 0 && *h > 0;
+    }
+    return renderer && SDL_GetRendererOutputSize(renderer, w, h) == 0;
+}
+
 void update_layout() {
-    if (!renderer) return;
     int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &out_w, &out_h) != 0) return;
+    if (!output_size(&out_w, &out_h)) return;
     SDL_GetWindowSize(window, &win_w, &win_h);
     layout_out_w = out_w;
     layout_out_h = out_h;
     page_rect = place_page(out_w, out_h, page_width, page_height);
     pixels_per_point_x = win_w > 0 ? double(out_w) / win_w : 1.0;
     pixels_per_point_y = win_h > 0 ? double(out_h) / win_h : 1.0;
+    column_map.resize(size_t(page_rect.w));
+    for (int i = 0; i < page_rect.w; ++i)
+        column_map[size_t(i)] = int(int64_t(i) * page_width / page_rect.w);
+}
+
+// Surface mode: page rows top..bottom, scaled, into the surface at the page's place.
+// Returns the output rows written as [first, end).
+std::pair<int, int> copy_rows(SDL_Surface* surface, int top, int bottom) {
+    const PageRect& r = page_rect;
+    const int64_t ph = page_height;
+    int first = r.y + int((int64_t(top) * r.h + ph - 1) / ph);
+    int end = r.y + int((int64_t(bottom + 1) * r.h + ph - 1) / ph);
+    first = std::max(first, 0);
+    end = std::min(end, surface->h);
+    if (r.x < 0 || r.x + r.w > surface->w || shown_page.empty()) return {first, first};
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int oy = first; oy < end; ++oy) {
+        const int sy = int(int64_t(oy - r.y) * ph / r.h);
+        const uint32_t* src = &shown_page[size_t(sy) * size_t(page_width)];
+        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    size_t(oy) * size_t(surface->pitch)) +
+                        r.x;
+        if (r.w == page_width)
+            std::memcpy(dst, src, size_t(page_width) * sizeof(uint32_t));
+        else
+            for (int i = 0; i < r.w; ++i) dst[i] = src[column_map[size_t(i)]];
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return {first, end};
 }
 
 void update_refresh() {
@@ -79,6 +127,15 @@ void update_refresh() {
 // afresh each time: after a switch to or from full screen the window manager resizes the
 // window a little later, and not always with an event of its own.
 void redraw() {
+    if (use_surface) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return;
+        update_layout();
+        SDL_FillRect(surface, nullptr, 0);
+        copy_rows(surface, 0, page_height - 1);
+        SDL_UpdateWindowSurface(window);
+        return;
+    }
     if (!renderer) return;
     update_layout();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -268,7 +325,19 @@ void handle_event(const SDL_Event& e) {
     }
 }
 
+// The window's surface when it holds 32-bit pixels laid out as the page's.
+bool use_window_surface() {
+    const char* force = SDL_getenv("GRABO_RENDERER");
+    if (force && *force && std::strcmp(force, "0") != 0) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return false;
+    const Uint32 f = surface->format->format;
+    return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888;
+}
+
 bool create_renderer() {
+    use_surface = use_window_surface();
+    if (use_surface) return true;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
@@ -298,6 +367,9 @@ bool host_open_screen(int width, int height) {
     // The game busy-waits its own timing; a vsync wait inside presenting would stretch it.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's surface is made with the window system's own means, not with OpenGL:
+    // probing OpenGL alone takes longer than the whole rest of the start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Motion is scaled to page pixels here, not by the renderer.
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
     sound_open();
@@ -364,7 +436,7 @@ void trace_first_picture(const uint32_t* pixels, size_t count) {
 }  // namespace
 
 void host_present(const uint32_t* pixels) {
-    if (!texture || !pixels) return;
+    if (!pixels || !(use_surface ? window != nullptr : texture != nullptr)) return;
     // The game marks the page changed whenever it draws, even when it draws the same
     // picture again (the menu does so all the time): only rows that really changed are sent,
     // and an unchanged page is not presented at all.
@@ -384,9 +456,23 @@ void host_present(const uint32_t* pixels) {
         std::memcpy(&shown_page[size_t(top) * row_pixels], pixels + size_t(top) * row_pixels,
                     size_t(bottom - top + 1) * row_bytes);
     }
-    const SDL_Rect rows{0, top, page_width, bottom - top + 1};
-    SDL_UpdateTexture(texture, &rows, pixels + size_t(top) * row_pixels, int(row_bytes));
-    redraw();
+    if (use_surface) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        int out_w = 0, out_h = 0;
+        if (!surface || !output_size(&out_w, &out_h)) return;
+        if (out_w != layout_out_w || out_h != layout_out_h || surface->w != out_w ||
+            surface->h != out_h) {
+            redraw();
+        } else {
+            const std::pair<int, int> out = copy_rows(surface, top, bottom);
+            const SDL_Rect changed{0, out.first, surface->w, out.second - out.first};
+            if (changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+        }
+    } else {
+        const SDL_Rect rows{0, top, page_width, bottom - top + 1};
+        SDL_UpdateTexture(texture, &rows, pixels + size_t(top) * row_pixels, int(row_bytes));
+        redraw();
+    }
     trace_first_picture(pixels, row_pixels * size_t(page_height));
 }
 
@@ -408,9 +494,7 @@ void host_pump_events() {
     if (release_pending) release_held_back_buttons();
     // A size change that came without an event (window manager, full screen switch).
     int out_w = 0, out_h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &out_w, &out_h) == 0 &&
-        (out_w != layout_out_w || out_h != layout_out_h))
-        redraw();
+    if (output_size(&out_w, &out_h) && (out_w != layout_out_w || out_h != layout_out_h)) redraw();
 }
 
 void host_mouse_placed(int, int) {
