@@ -1,6 +1,7 @@
 // The full redraw of the view against a plain copy of the page, and the level loader.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +46,33 @@ static void BM_CopyPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyPage);
+
+// Both side by side in one run, alternating, so that the machine's load hits both alike:
+// the counter view_per_copy is the time of a full view redraw in plain page copies.
+static void BM_DrawViewPerPageCopy(benchmark::State& state) {
+    full_view();
+    std::vector<uint32_t> page(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFF102030u);
+    using clock = std::chrono::steady_clock;
+    clock::duration view_time{}, copy_time{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        draw_view();
+        benchmark::DoNotOptimize(screen_pixels[0]);
+        const auto t1 = clock::now();
+        std::memcpy(screen_pixels, page.data(), sizeof screen_pixels);
+        benchmark::ClobberMemory();
+        const auto t2 = clock::now();
+        view_time += t1 - t0;
+        copy_time += t2 - t1;
+    }
+    state.counters["view_us"] =
+        std::chrono::duration<double, std::micro>(view_time).count() / double(state.iterations());
+    state.counters["copy_us"] =
+        std::chrono::duration<double, std::micro>(copy_time).count() / double(state.iterations());
+    state.counters["view_per_copy"] =
+        std::chrono::duration<double>(view_time) / std::chrono::duration<double>(copy_time);
+}
+BENCHMARK(BM_DrawViewPerPageCopy);
 
 // Loading an 80 x 50 level from its file, with the view drawn at the end.
 static void BM_LoadLevel(benchmark::State& state) {
