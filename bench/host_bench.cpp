@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/platform.h"
@@ -41,6 +42,7 @@ void BM_TimedStep(benchmark::State& state) {
     int32_t line = 0;
     double over_sum = 0.0, over_max = 0.0, cpu = 0.0, wall = 0.0;
     int64_t steps = 0;
+    std::vector<double> overs;
     for (auto _ : state) {
         const double cpu0 = cpu_seconds();
         const double real0 = raw_clock();
@@ -57,10 +59,16 @@ void BM_TimedStep(benchmark::State& state) {
         state.SetIterationTime(took);
         over_sum += took - step;
         over_max = std::max(over_max, took - step);
+        overs.push_back(took - step);
         ++steps;
     }
     state.counters["overshoot_mean_ms"] = over_sum / double(steps) * 1e3;
     state.counters["overshoot_max_ms"] = over_max * 1e3;
+    std::sort(overs.begin(), overs.end());
+    state.counters["overshoot_p99_ms"] = overs[overs.size() * 99 / 100] * 1e3;
+    state.counters["over_2ms_share"] =
+        double(overs.end() - std::upper_bound(overs.begin(), overs.end(), 2e-3)) /
+        double(overs.size());
     state.counters["cpu_share"] = wall > 0.0 ? cpu / wall : 0.0;
     state.counters["display"] = display;
 }
