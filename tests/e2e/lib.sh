@@ -230,6 +230,49 @@ e2e_wait_rect() {
     done
 }
 
+# Takes screenshots until the command succeeds on the latest one; fails the test with the
+# message when it does not within E2E_TIMEOUT seconds.
+e2e_wait_screen() {
+    local why=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        e2e_screenshot
+        "$@" && return 0
+        ((SECONDS < deadline)) || e2e_fail "$why: not seen within ${E2E_TIMEOUT}s"
+        sleep 0.2
+    done
+}
+
+# How many pixels of the rectangle (x y w h) have the colour, in the latest screenshot.
+e2e_count() { "$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" "$1" "$2" "$3" "$4" count "$5"; }
+
+# Succeeds when the latest screenshot shows the BMP file with its top-left corner at (x, y).
+e2e_bmp_is() { "$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" "$1" "$2" bmp "$3" >/dev/null; }
+
+# Fails the test unless the latest screenshot shows the BMP file at (x, y).
+e2e_expect_bmp() {
+    local why
+    why=$("$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" "$1" "$2" bmp "$3") ||
+        e2e_fail "${4:-picture $3 at $1 $2}: $why"
+}
+
+# Succeeds when the latest screenshot shows the text in the game's font, white on black,
+# from text row and column (both from 1, 8 x 16 pixel cells) on.
+e2e_text_is() {
+    "$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" $((($2 - 1) * 8)) $((($1 - 1) * 16)) text "$3" >/dev/null
+}
+
+# Fails the test unless the latest screenshot shows the text at text row and column.
+e2e_expect_text() {
+    local why
+    why=$("$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" $((($2 - 1) * 8)) $((($1 - 1) * 16)) text "$3") ||
+        e2e_fail "${4:-text '$3' at row $1, column $2}: $why"
+}
+
+# Takes screenshots until the text stands at text row and column.
+e2e_wait_text() { e2e_wait_screen "${4:-text '$3' at row $1, column $2}" e2e_text_is "$1" "$2" "$3"; }
+
 # Waits for a line of the program's stdout matching the extended regex (anchored).
 e2e_wait_output() {
     e2e_wait_for grep -qxE "$1" "$E2E_GAME_OUT.out" ||
