@@ -6,6 +6,7 @@
 #include "presentation/sprites.h"
 #include "tests/level_fixture.h"
 #include "tests/test_support.h"
+#include "frontend/high_scores.h"
 #include "world/level.h"
 #include "world/play.h"
 #include "world/startup.h"
@@ -292,6 +293,25 @@ TEST(PlayGame, CrushedTwiceEndsTheGameAtLevelOne) {
     EXPECT_EQ(main_sounds(),
               (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
     EXPECT_GT(clock_seconds() - t0, 2 * LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 2 * 301 * WIPE_STEP);
+}
+
+// A result above the tenth entry of the list leads to the name entry after the game.
+TEST(PlayGame, ResultAboveTheLastHighScoreIsEntered) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(level_path(root, 1), level_text({"######", "#Pa.a#", "######"}));
+    fake_host::hold_key(0.15, 0.2, SC_RIGHT);  // the first apple: 5 points
+    fake_host::hold_key(1.0, 1.05, SC_ESCAPE);
+    fake_host::hold_key(7.0, 7.05, SC_ESCAPE);
+    fake_host::type_text(20.0, "Anna\r");
+    fake_host::set_time_limit(40.0);
+    play_game();
+    EXPECT_EQ(high_score_name[1], "Anna");
+    EXPECT_EQ(high_score_points[1], 5);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(main_sounds(),
+              (std::vector<std::string>{"Wave/next.wav", "Wave/mamf.wav", "Wave/Autsch.wav",
+                                        "Wave/Autsch.wav", "Wave/Mtot.wav"}));
 }
 
 // From start-up through the menu into a game; Esc costs a life twice, the game ends and the
