@@ -84,19 +84,18 @@ for row in {14..23}; do e2e_expect_text "$row" 55 "     0" "0 points in row $row
 
 # A game: levels 1 to 3 end at once, level 4 stays (it has an apple). Esc twice ends it;
 # with 0 points it goes back to the menu without the name entry.
-e2e_key Return
+e2e_hold_key Return
 e2e_wait_text 36 52 "STUFE:   4" "play on level 4"
 e2e_expect_text 36 30 "LEBEN:  2"
-e2e_key Escape
+e2e_hold_key Escape
 e2e_wait_text 36 30 "LEBEN:  1" "one life left after Esc"
-e2e_key Escape
+e2e_hold_key Escape
 E2E_TIMEOUT=30 e2e_wait_text 36 40 "SOUND EIN" "the menu after the game"
 e2e_expect_text 30 40 "SPIEL BEENDEN"
 
 # Quit through "SPIEL BEENDEN": a well-formed list of ten entries replaces the junk.
-e2e_key Down
-e2e_wait_screen "the marker at entry 2" e2e_bmp_is 300 466 "$sprites/Vstein.bmp"
-e2e_key Return
+e2e_tap_until Down "the marker at entry 2" e2e_bmp_is 300 466 "$sprites/Vstein.bmp"
+e2e_hold_key Return
 e2e_expect_exit 0
 LC_ALL=C awk 'BEGIN { RS = "\n"; bad = 0 }
     !/\r$/ { bad = 1 }

@@ -9,9 +9,10 @@ folder=$(e2e_game_folder)
 sprites=$folder/Sprites
 high=$folder/Data/High.dat
 
-# Level 1: the player at (1, 1) on a floor of wall, two apples and bananas to his right, so
-# one step right scores and the level is still not complete. Cells column by column.
-printf '1,1\r\n4,2\r\n0\r\n0,10\r\n30,10\r\n30,10\r\n31,10\r\n' >"$folder/Data/l01.dat"
+# Level 1: the player at (1, 1) on a floor of wall, an apple to his right, then a wall with
+# bananas behind it: steps right score 5 points once, and the level is never complete.
+# Cells column by column.
+printf '1,1\r\n4,2\r\n0\r\n0,10\r\n30,10\r\n10,10\r\n31,10\r\n' >"$folder/Data/l01.dat"
 
 # The file after "Tester" has entered the empty list with 5 points.
 expected=$E2E_TMP/High.expected
@@ -23,16 +24,16 @@ expected=$E2E_TMP/High.expected
 e2e_start "$folder"
 e2e_wait_window
 e2e_wait_text 36 40 "SOUND EIN" "the menu"
-e2e_key Return
+e2e_hold_key Return
 e2e_wait_text 36 2 "PUNKTE:       0" "the status line of level 1"
-e2e_key Right
+e2e_hold_key Right
 e2e_wait_text 36 2 "PUNKTE:       5" "5 points for the apple"
 
 # Two lives lost with Esc; the score stays.
-e2e_key Escape
+e2e_hold_key Escape
 e2e_wait_text 36 30 "LEBEN:  1" "one life left after Esc"
 e2e_expect_text 36 2 "PUNKTE:       5" "the score after the lost life"
-e2e_key Escape
+e2e_hold_key Escape
 # The 3 s pause, the 5 s game-over show and the wipe come first.
 E2E_TIMEOUT=30 e2e_wait_text 20 35 "Namen bitte eingeben? " "the name entry"
 e2e_expect_bmp 335 110 "$sprites/ZK.bmp" "the title over the name entry"
@@ -59,10 +60,9 @@ e2e_expect_text 27 40 "SPIEL STARTEN STUFE: 1"
 e2e_expect_text 14 37 "Tester            " "the name at entry 1"
 e2e_expect_text 14 55 "     5" "the points at entry 1"
 e2e_expect_text 15 55 "     0" "the points at entry 2"
-e2e_key Down
-e2e_wait_screen "the marker at entry 2" e2e_bmp_is 300 466 "$sprites/Vstein.bmp"
+e2e_tap_until Down "the marker at entry 2" e2e_bmp_is 300 466 "$sprites/Vstein.bmp"
 e2e_expect_rect 300 418 10 10 000000 "no marker at entry 1"
-e2e_key Return
+e2e_hold_key Return
 e2e_expect_exit 0
 cmp "$high" "$expected" || e2e_fail "Data/High.dat after quitting: $(od -c "$high" | head)"
 [[ $(stat -c %Y "$high") != $(date -d '2001-01-01' +%s) ]] || e2e_fail "quitting did not write Data/High.dat"
@@ -72,7 +72,7 @@ touch -d '2001-01-01' "$high"
 e2e_start "$folder"
 e2e_wait_window
 e2e_wait_text 14 37 "Tester" "the list at the third start"
-e2e_key Escape
+e2e_hold_key Escape
 e2e_expect_exit 0
 cmp "$high" "$expected" || e2e_fail "Data/High.dat changed by Esc in the menu"
 [[ $(stat -c %Y "$high") == $(date -d '2001-01-01' +%s) ]] || e2e_fail "Esc in the menu rewrote Data/High.dat"

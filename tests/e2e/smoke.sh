@@ -64,7 +64,7 @@ for y in 466 514 562; do e2e_expect_rect 300 "$y" 10 10 000000 "no marker at y $
 # Elsewhere the page is black (and covers Xvfb's white root).
 e2e_expect_rect 0 160 250 240 000000 "left of the frame"
 e2e_expect_rect 0 592 800 8 000000 "below the last text row"
-e2e_key Escape
+e2e_hold_key Escape
 e2e_expect_exit 0
 [[ ! -e $folder/Data/High.dat ]] || e2e_fail "Esc in the menu wrote the high score file"
 
@@ -79,7 +79,7 @@ e2e_expect_exit 0
 e2e_start "$folder"
 e2e_wait_window
 e2e_wait_text 36 40 "SOUND EIN" "the menu"
-e2e_key Return
+e2e_hold_key Return
 e2e_wait_text 36 2 "PUNKTE:       0" "the status line"
 e2e_expect_text 36 30 "LEBEN:  2"
 e2e_expect_text 36 52 "STUFE:   1"
@@ -101,7 +101,7 @@ e2e_expect_rect 0 0 800 200 000000 "the view above the level"
 e2e_expect_rect 440 200 360 360 000000 "the view right of the level"
 
 # Esc in play costs a life: the 3 s pause, the wipe, and the level again with one life less.
-e2e_key Escape
+e2e_hold_key Escape
 e2e_wait_text 36 30 "LEBEN:  1" "one life left after Esc"
 e2e_expect_text 36 2 "PUNKTE:       0"
 e2e_expect_bmp 400 280 "$sprites/apfel.bmp" "the apple after the restart"
