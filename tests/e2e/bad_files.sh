@@ -21,6 +21,7 @@ junk() {
         [[ -n $skip && $skip == *"$b"* ]] && continue
         out+=$b
     done
+    # shellcheck disable=SC2059 # the format holds nothing but octal escapes
     printf "$out"
 }
 
@@ -38,7 +39,11 @@ printf '3,3\r\n10,10\r\n2\r\n1,1,30,1,1,1,1,1,1,1\r\n1,1,1,1,1' >"$data/l04.dat"
 head -c 1000 "$E2E_SOURCE/Sprites/Sand.bmp" >"$sprites/Sand.bmp"
 head -c 20 "$E2E_SOURCE/Sprites/mauer01.bmp" >"$sprites/mauer01.bmp"
 : >"$sprites/Monster1.bmp"
-le32() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $(($1 >> 8 & 255)))\\$(printf %03o $(($1 >> 16 & 255)))\\$(printf %03o $(($1 >> 24 & 255)))"; }
+# A 32-bit little-endian number as four bytes.
+le32() {
+    local i
+    for i in 0 1 2 3; do printf '%b' "\\0$(printf %03o $(($1 >> 8 * i & 255)))"; done
+}
 {
     printf 'BM'
     le32 $((54 + 4000 * 4000 * 3))

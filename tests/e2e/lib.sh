@@ -206,9 +206,9 @@ e2e_hold_key() {
 # Taps a key and waits until a command succeeds on a screenshot; taps again, up to three
 # times, when it does not within 3 s (for keys whose action must not repeat).
 e2e_tap_until() {
-    local key=$1 why=$2 try
+    local key=$1 why=$2 _
     shift 2
-    for try in 1 2 3; do
+    for _ in 1 2 3; do
         e2e_key "$key"
         e2e_screen_within 3 "$@" && return 0
         e2e_log "$key: no effect yet, tapping again"

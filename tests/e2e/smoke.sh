@@ -94,7 +94,7 @@ e2e_wait_screen "the player's figure at (360, 280)" player_shown
 # Cell (x, y) is drawn at ((x - 2 + 9) * 40, (y - 2 + 7) * 40).
 e2e_expect_bmp 400 280 "$sprites/apfel.bmp" "the apple right of the player"
 for xy in "320 240" "360 240" "400 240" "320 280" "320 320" "360 320" "400 320"; do
-    e2e_expect_bmp ${xy% *} ${xy#* } "$sprites/mauer01.bmp" "the wall at ${xy/ /, }"
+    e2e_expect_bmp "${xy% *}" "${xy#* }" "$sprites/mauer01.bmp" "the wall at ${xy/ /, }"
 done
 # Column 0 and row 0 are empty cells (black squares); beyond them nothing is drawn.
 e2e_expect_rect 0 0 800 200 000000 "the view above the level"
