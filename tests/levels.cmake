@@ -1,0 +1,10 @@
+# Every level file must pass the level checker.
+foreach(n RANGE 1 20)
+  if(n LESS 10)
+    set(lv "l0${n}")
+  else()
+    set(lv "l${n}")
+  endif()
+  add_test(NAME level_check_${lv}
+    COMMAND $<TARGET_FILE:level_check> ${CMAKE_SOURCE_DIR}/Data/${lv}.dat)
+endforeach()
