@@ -3,6 +3,7 @@
 // tests/solutions_test.cpp (which replays them).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -121,10 +122,17 @@ struct Watch {
     }
 };
 
-// Replays recorded holds on level `n`; returns the outcome.
-inline Outcome replay(int n, const std::string& root, const std::vector<Hold>& holds) {
+// Replays recorded holds on level `n`; returns the outcome. The level must be complete
+// within `grace` seconds after the last key is released.
+inline Outcome replay(int n, const std::string& root, const std::vector<Hold>& holds,
+                      double grace = 20.0) {
     start_level(n, root);
-    for (const Hold& h : holds) fake_host::hold_key(h.press, h.release, h.scan_code);
+    double last = 0.0;
+    for (const Hold& h : holds) {
+        fake_host::hold_key(h.press, h.release, h.scan_code);
+        if (h.release > last) last = h.release;
+    }
+    fake_host::set_time_limit(std::min(TIME_LIMIT, last + grace));
     Watch watch;
     watch.begin();
     try {
@@ -134,7 +142,8 @@ inline Outcome replay(int n, const std::string& root, const std::vector<Hold>& h
             if (o != Outcome::running) return o;
         }
     } catch (const fake_host::TimeLimitReached&) {
-        return Outcome::timed_out;
+        // The limit may strike inside the life-loss sequence.
+        return watch.after_pass() == Outcome::life_lost ? Outcome::life_lost : Outcome::timed_out;
     }
 }
 

@@ -377,7 +377,8 @@ int main(int argc, char** argv) {
             }
         }
     } catch (const fake_host::TimeLimitReached&) {
-        outcome = solution::Outcome::timed_out;
+        outcome = watch.after_pass() == solution::Outcome::life_lost ? solution::Outcome::life_lost
+                                                                     : solution::Outcome::timed_out;
     }
 done:
     if (held) holds.push_back({held, held_since, fake_host::now() + 0.05});
