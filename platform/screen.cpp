@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/host.h"
@@ -21,7 +22,9 @@ void screen_open() {
     present_page();
 }
 
-void screen_lock() { ++screen_lock_count; }
+void screen_lock() {
+    ++screen_lock_count;
+}
 
 void screen_unlock() {
     if (screen_lock_count == 0) return;
@@ -61,6 +64,10 @@ struct Clip {
 
 static bool clip_image(int32_t x, int32_t y, const Image& image, Clip& c) {
     if (image.width <= 0 || image.height <= 0 || image.depth != 4) return false;
+    // A hand-made Image whose buffer is smaller than its size claims draws nothing.
+    if (int64_t(image.stride) < int64_t(image.width) * 4 ||
+        image.pixels.size() < size_t(image.height) * size_t(image.stride / 4))
+        return false;
     const int64_t lx = x, ly = y;
     const int64_t i0 = std::max<int64_t>(0, -lx);
     const int64_t j0 = std::max<int64_t>(0, -ly);
@@ -89,9 +96,10 @@ void draw_image_xor(int32_t x, int32_t y, const Image& image) {
     if (!clip_image(x, y, image, c)) return;
     const size_t row_words = size_t(image.stride / 4);
     for (int32_t j = c.j0; j < c.j1; ++j) {
-        const uint32_t* src = image.pixels.data() + size_t(j) * row_words;
-        uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x);
-        for (int32_t i = c.i0; i < c.i1; ++i) dst[i] ^= src[i];
+        const uint32_t* src = image.pixels.data() + size_t(j) * row_words + size_t(c.i0);
+        uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x + c.i0);
+        const int32_t count = c.i1 - c.i0;
+        for (int32_t i = 0; i < count; ++i) dst[i] ^= src[i];
     }
     screen_dirty = true;
 }
@@ -121,23 +129,46 @@ void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) 
     screen_dirty = true;
     if (y1 == y2) return draw_hline(x1, x2, y1, colour);
     if (x1 == x2) return draw_vline(x1, y1, y2, colour);
-    // Bresenham over the whole line; pixels off the page are skipped.
-    int64_t x = x1, y = y1;
-    const int64_t dx = std::abs(int64_t(x2) - x1), dy = -std::abs(int64_t(y2) - y1);
-    const int64_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int64_t err = dx + dy;
-    for (;;) {
-        put_pixel(x, y, colour);
-        if (x == x2 && y == y2) break;
-        const int64_t e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    // Pixel k (k = 0..n) of the line: the major coordinate moves by one at every step, the
+    // minor one by floor((2k * minor + n) / 2n), rounded as Bresenham's error term walks it.
+    // Only the steps that land on the page are visited, so far-off end points cost nothing.
+    const bool x_major = std::abs(int64_t(x2) - x1) >= std::abs(int64_t(y2) - y1);
+    const int64_t p1 = x_major ? x1 : y1, p2 = x_major ? x2 : y2;
+    const int64_t q1 = x_major ? y1 : x1, q2 = x_major ? y2 : x2;
+    const int64_t p_size = x_major ? SCREEN_WIDTH : SCREEN_HEIGHT;
+    const int64_t q_size = x_major ? SCREEN_HEIGHT : SCREEN_WIDTH;
+    const int64_t n = std::abs(p2 - p1), minor = std::abs(q2 - q1);
+    const int64_t sp = p1 < p2 ? 1 : -1, sq = q1 < q2 ? 1 : -1;
+    auto minor_steps = [&](int64_t k) {
+        return int64_t((__int128(2) * k * minor + n) / (__int128(2) * n));
+    };
+    // Steps whose major coordinate is on the page.
+    int64_t k0 = sp > 0 ? -p1 : p1 - (p_size - 1);
+    int64_t k1 = sp > 0 ? p_size - 1 - p1 : p1;
+    // Steps whose minor coordinate is on the page: minor_steps(k) within [m_lo, m_hi].
+    const int64_t m_lo = sq > 0 ? -q1 : q1 - (q_size - 1);
+    const int64_t m_hi = sq > 0 ? q_size - 1 - q1 : q1;
+    int64_t lo = 0, hi = n + 1;  // first k with minor_steps(k) >= m_lo
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (minor_steps(mid) >= m_lo)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    k0 = std::max({k0, lo, int64_t(0)});
+    lo = 0, hi = n + 1;  // first k with minor_steps(k) > m_hi
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (minor_steps(mid) > m_hi)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    k1 = std::min({k1, lo - 1, n});
+    for (int64_t k = k0; k <= k1; ++k) {
+        const int64_t p = p1 + sp * k, q = q1 + sq * minor_steps(k);
+        put_pixel(x_major ? p : q, x_major ? q : p, colour);
     }
 }
 

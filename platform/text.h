@@ -9,6 +9,8 @@ extern const char FIELD_OVERFLOW_MARK[];  // "%e+"
 
 extern int text_row;     // 1..37
 extern int text_column;  // 1..100
+// A line break or wrap below row 37 happened; the page scrolls when more is printed.
+extern bool text_scroll_pending;
 
 void text_locate(int row, int column);
 // Prints the bytes of `text` (code page 437) at the cursor; then a line break if asked.
