@@ -136,11 +136,17 @@ inline Outcome replay(int n, const std::string& root, const std::vector<Hold>& h
     Watch watch;
     watch.begin();
     try {
-        while (true) {
+        // A play loop that reads no clock would never reach the time limit.
+        int still = 0;
+        double before = fake_host::now();
+        while (still < 1000) {
             play_pass();
             const Outcome o = watch.after_pass();
             if (o != Outcome::running) return o;
+            still = fake_host::now() == before ? still + 1 : 0;
+            before = fake_host::now();
         }
+        return Outcome::timed_out;
     } catch (const fake_host::TimeLimitReached&) {
         // The limit may strike inside the life-loss sequence.
         return watch.after_pass() == Outcome::life_lost ? Outcome::life_lost : Outcome::timed_out;

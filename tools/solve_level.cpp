@@ -348,8 +348,12 @@ int main(int argc, char** argv) {
         int key = decide();
         if (key < 0) goto done;
         set_key(key, fake_host::now() + 0.01);
-        while (true) {
+        int still = 0;
+        double before = fake_host::now();
+        while (still < 1000) {
             play_pass();
+            still = fake_host::now() == before ? still + 1 : 0;
+            before = fake_host::now();
             outcome = watch.after_pass();
             if (outcome != solution::Outcome::running) break;
             if (anim_time != last_tick) {
@@ -376,6 +380,7 @@ int main(int argc, char** argv) {
                 set_key(key, change);
             }
         }
+        if (still >= 1000) failure = "the play loop does not read the clock";
     } catch (const fake_host::TimeLimitReached&) {
         outcome = watch.after_pass() == solution::Outcome::life_lost ? solution::Outcome::life_lost
                                                                      : solution::Outcome::timed_out;
