@@ -1,5 +1,16 @@
-// Stand-in until the item reader and writer land.
+// Text files of items read and written through the one file slot (file number 1).
 #include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/data.h"
 
 static std::string game_root;
 
@@ -9,16 +20,323 @@ std::string map_path(const std::string& game_path) {
         if (c == '\\') c = '/';
     return game_root.empty() ? p : game_root + "/" + p;
 }
-void set_game_root(const std::string& folder) { game_root = folder; }
+void set_game_root(const std::string& folder) {
+    game_root = folder;
+}
 
-void file_open_input(const std::string&) {}
-void file_open_append(const std::string&) {}
-void file_open_replace(const std::string&) {}
-int32_t file_read_int() { return 0; }
-std::string file_read_string() { return std::string(); }
-void file_write_string(const std::string&) {}
-void file_write_int(int32_t) {}
-void file_close() {}
-void file_delete(const std::string&) {}
-bool read_host_file(const std::string&, std::string&, size_t) { return false; }
-void files_reset() {}
+// ---------------------------------------------------------------------------------------
+// The item reader
+
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_line_end(char c) {
+    return c == '\r' || c == '\n';
+}
+
+void skip_blanks(ItemReader& r) {
+    while (r.pos < r.bytes.size() && is_blank(r.bytes[r.pos])) ++r.pos;
+}
+
+// LF, CR LF and a lone CR are each one line end.
+bool take_line_end(ItemReader& r) {
+    const size_t n = r.bytes.size();
+    if (r.pos >= n) return false;
+    if (r.bytes[r.pos] == '\n') {
+        ++r.pos;
+        return true;
+    }
+    if (r.bytes[r.pos] == '\r') {
+        ++r.pos;
+        if (r.pos < n && r.bytes[r.pos] == '\n') ++r.pos;
+        return true;
+    }
+    return false;
+}
+
+// Collects the next item and consumes the one separator that belongs to it.
+std::string collect_item(ItemReader& r, bool number) {
+    const size_t limit = number ? NUMBER_ITEM_LIMIT : STRING_ITEM_LIMIT;
+    const size_t n = r.bytes.size();
+    if (r.pos > n) r.pos = n;
+    skip_blanks(r);
+    std::string text;
+    bool quoted = false;
+    if (r.pos < n && r.bytes[r.pos] == '"') {
+        quoted = true;
+        ++r.pos;
+    }
+    while (r.pos < n) {
+        const char c = r.bytes[r.pos];
+        // A line end ends the item even inside quotes, so a lost quote cannot swallow the file.
+        if (is_line_end(c)) {
+            take_line_end(r);
+            return text;
+        }
+        if (quoted) {
+            if (c == '"') {
+                ++r.pos;
+                quoted = false;
+                if (!number) break;
+                continue;
+            }
+        } else {
+            if (c == ',') {
+                ++r.pos;
+                return text;
+            }
+            if (number && is_blank(c)) break;
+        }
+        if (text.size() >= limit) break;
+        text += c;
+        ++r.pos;
+    }
+    // Ended at a blank, a closing quote, the length limit or the end: a comma or line end
+    // after further blanks still belongs to this item.
+    skip_blanks(r);
+    if (r.pos < n && r.bytes[r.pos] == ',')
+        ++r.pos;
+    else
+        take_line_end(r);
+    return text;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int32_t clamp_to_int32(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return int32_t(v);
+}
+
+// A decimal fraction rounded to the nearest integer, halves to the even neighbour. Worked
+// on the digits themselves, so no floating point rounding or locale gets in the way.
+int32_t parse_fraction(const std::string& text, size_t i) {
+    const size_t n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::string digits;  // integer and fraction digits together
+    int64_t point = 0;   // digits before the decimal point
+    while (i < n && is_digit(text[i])) {
+        digits += text[i++];
+        ++point;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && is_digit(text[i])) digits += text[i++];
+    }
+    if (digits.empty()) return 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        size_t j = i + 1;
+        bool exp_negative = false;
+        if (j < n && (text[j] == '+' || text[j] == '-')) exp_negative = text[j++] == '-';
+        int64_t exponent = 0;
+        while (j < n && is_digit(text[j])) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (text[j] - '0');
+            ++j;
+        }
+        point += exp_negative ? -exponent : exponent;
+    }
+    // value = 0.digits x 10^point, with leading and trailing zeros dropped
+    size_t first = 0;
+    while (first < digits.size() && digits[first] == '0') ++first;
+    if (first == digits.size()) return 0;
+    digits = digits.substr(first);
+    point -= int64_t(first);
+    while (digits.back() == '0') digits.pop_back();
+
+    if (point > 10) return negative ? INT32_MIN : INT32_MAX;
+    int64_t whole = 0;
+    for (int64_t k = 0; k < point; ++k)
+        whole = whole * 10 + (k < int64_t(digits.size()) ? digits[size_t(k)] - '0' : 0);
+    // The fraction's first digit and whether anything follows it decide the rounding.
+    bool round_up = false;
+    if (point >= 0 && int64_t(digits.size()) > point) {
+        const int first_fraction = digits[size_t(point)] - '0';
+        const bool more = int64_t(digits.size()) > point + 1;
+        if (first_fraction > 5 || (first_fraction == 5 && (more || whole % 2 == 1)))
+            round_up = true;
+    }
+    if (round_up) ++whole;
+    return clamp_to_int32(negative ? -whole : whole);
+}
+
+}  // namespace
+
+int32_t parse_number_item(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && is_blank(text[i])) ++i;
+    if (i < text.size() && text[i] != '&' && text.find_first_of(".eEdD", i) != std::string::npos)
+        return parse_fraction(text, i);
+    return data_parse_int(text);
+}
+
+int32_t read_int_item(ItemReader& reader) {
+    return parse_number_item(collect_item(reader, true));
+}
+
+std::string read_string_item(ItemReader& reader) {
+    return collect_item(reader, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// File number 1
+
+namespace {
+
+enum class SlotMode { closed, input, append, replace };
+
+struct FileSlot {
+    SlotMode mode = SlotMode::closed;
+    ItemReader reader;
+    FILE* out = nullptr;
+    bool write_failed = false;
+    std::string target;     // replace: the file to put in place
+    std::string temporary;  // replace: the file being written
+};
+
+FileSlot slot;
+
+void write_bytes(const std::string& bytes) {
+    if (!slot.out) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), slot.out) != bytes.size())
+        slot.write_failed = true;
+}
+
+// Makes a rename inside `file`'s folder durable.
+void sync_folder_of(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : file.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+bool read_host_file(const std::string& host_path, std::string& out, size_t limit) {
+    out.clear();
+    // Only regular files: a folder, a pipe or a device would read as garbage or block.
+    const int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return false;
+    }
+    bool ok = true;
+    char buffer[65536];
+    while (out.size() < limit) {
+        const size_t want = std::min(sizeof buffer, limit - out.size());
+        const ssize_t got = read(fd, buffer, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        out.append(buffer, size_t(got));
+    }
+    close(fd);
+    if (!ok) out.clear();
+    return ok;
+}
+
+void file_open_input(const std::string& path) {
+    file_close();
+    slot.mode = SlotMode::input;
+    slot.reader = ItemReader();
+    const std::string host_path = map_path(path);
+    // A missing file reads like an empty one: every item 0 or "".
+    if (read_host_file(host_path, slot.reader.bytes, INPUT_FILE_LIMIT + 1) &&
+        slot.reader.bytes.size() > INPUT_FILE_LIMIT) {
+        std::fprintf(stderr, "warning: %s is larger than %zu bytes; reading only those\n",
+                     host_path.c_str(), INPUT_FILE_LIMIT);
+        slot.reader.bytes.resize(INPUT_FILE_LIMIT);
+    }
+}
+
+void file_open_append(const std::string& path) {
+    file_close();
+    slot.mode = SlotMode::append;
+    const std::string host_path = map_path(path);
+    slot.out = std::fopen(host_path.c_str(), "ab");
+    if (!slot.out) std::fprintf(stderr, "warning: cannot write %s\n", host_path.c_str());
+}
+
+void file_open_replace(const std::string& path) {
+    file_close();
+    slot.mode = SlotMode::replace;
+    slot.target = map_path(path);
+    slot.temporary = slot.target + ".tmp";
+    const int fd = open(slot.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0) slot.out = fdopen(fd, "wb");
+    if (!slot.out) {
+        if (fd >= 0) close(fd);
+        slot.write_failed = true;
+        std::fprintf(stderr, "warning: cannot write %s; %s stays as it was\n",
+                     slot.temporary.c_str(), slot.target.c_str());
+    }
+}
+
+int32_t file_read_int() {
+    if (slot.mode != SlotMode::input) return 0;
+    return read_int_item(slot.reader);
+}
+
+std::string file_read_string() {
+    if (slot.mode != SlotMode::input) return std::string();
+    return read_string_item(slot.reader);
+}
+
+void file_write_string(const std::string& text) {
+    write_bytes("\"" + text + "\"\r\n");
+}
+
+void file_write_int(int32_t value) {
+    write_bytes(std::to_string(value) + "\r\n");
+}
+
+void file_close() {
+    switch (slot.mode) {
+        case SlotMode::closed:
+        case SlotMode::input:
+            break;
+        case SlotMode::append:
+            if (slot.out) {
+                const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
+                if (std::fclose(slot.out) != 0 || failed)
+                    std::fprintf(stderr, "warning: writing a file failed\n");
+            }
+            break;
+        case SlotMode::replace: {
+            bool ok = slot.out && !slot.write_failed;
+            if (slot.out) {
+                ok = ok && std::fflush(slot.out) == 0 && !std::ferror(slot.out);
+                ok = ok && fsync(fileno(slot.out)) == 0;
+                ok = std::fclose(slot.out) == 0 && ok;
+                ok = ok && std::rename(slot.temporary.c_str(), slot.target.c_str()) == 0;
+                if (ok) {
+                    sync_folder_of(slot.target);
+                } else {
+                    std::remove(slot.temporary.c_str());
+                    std::fprintf(stderr, "warning: writing %s failed; the old file is kept\n",
+                                 slot.target.c_str());
+                }
+            }
+            break;
+        }
+    }
+    slot = FileSlot();
+}
+
+// unlink, not remove: a folder of that name is never taken away.
+void file_delete(const std::string& path) {
+    unlink(map_path(path).c_str());
+}
+
+void files_reset() {
+    file_close();
+}

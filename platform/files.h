@@ -25,3 +25,20 @@ void file_delete(const std::string& path);
 bool read_host_file(const std::string& host_path, std::string& out, size_t limit);
 
 void files_reset();
+
+// --- the item reader, pure: file_read_int and file_read_string run it over the open file ---
+
+constexpr size_t NUMBER_ITEM_LIMIT = 67;
+constexpr size_t STRING_ITEM_LIMIT = 4096;
+// An input file is read whole into memory, at most this many bytes (more: a warning, cut).
+constexpr size_t INPUT_FILE_LIMIT = size_t(16) << 20;
+
+struct ItemReader {
+    std::string bytes;
+    size_t pos = 0;
+};
+int32_t read_int_item(ItemReader& reader);
+std::string read_string_item(ItemReader& reader);
+// A number item's text as a value: &H/&O/&B integers, decimal integers, and decimal
+// fractions (point, E or D) rounded to the nearest integer, halves to even.
+int32_t parse_number_item(const std::string& text);

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev)
 if [[ "${1:-play}" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool x11-apps)
+    # End-to-end tests: window information, a window manager (full screen on X needs one),
+    # Xlib for the close-request helper.
+    packages+=(x11-utils openbox libx11-dev)
 fi
 
 missing=()

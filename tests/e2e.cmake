@@ -1,0 +1,49 @@
+# End-to-end tests: the real binary under Xvfb, driven with xdotool, checked on screenshots.
+# Also the host's own pieces: its key and text tables (unit tests), a probe program that
+# runs the real host with a test picture, and the host benchmark on the real host.
+
+set(E2E_DIR ${CMAKE_SOURCE_DIR}/tests/e2e)
+file(GLOB E2E_SDL_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+list(FILTER E2E_SDL_HOST_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+
+# The pure tables of the SDL host.
+add_executable(sdl_host_tests ${E2E_DIR}/host_keys_test.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/host_keys.cpp)
+target_include_directories(sdl_host_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(sdl_host_tests PRIVATE PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
+gtest_discover_tests(sdl_host_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
+
+# The real host under a test picture that echoes its input.
+add_executable(host_probe ${E2E_DIR}/host_probe.cpp ${E2E_SDL_HOST_SOURCES})
+target_link_libraries(host_probe PRIVATE -Wl,--start-group game_core -Wl,--end-group
+  PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+set_target_properties(host_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+pkg_check_modules(E2E_X11 IMPORTED_TARGET x11)
+if(E2E_X11_FOUND)
+  add_executable(x_close_window ${E2E_DIR}/x_close_window.cpp)
+  target_link_libraries(x_close_window PRIVATE PkgConfig::E2E_X11)
+  set_target_properties(x_close_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endif()
+
+# The benchmark programs are defined after this file is read; the host benchmark measures
+# the real host, so it gets the SDL host's sources (which then stand in for the fake host's).
+function(e2e_host_bench_on_real_host)
+  if(TARGET host_bench)
+    target_sources(host_bench PRIVATE ${E2E_SDL_HOST_SOURCES})
+    target_link_libraries(host_bench PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+  endif()
+endfunction()
+cmake_language(DEFER CALL e2e_host_bench_on_real_host)
+
+find_program(E2E_XVFB Xvfb)
+find_program(E2E_XDOTOOL xdotool)
+find_program(E2E_XWD xwd)
+if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
+  foreach(name smoke host)
+    add_test(NAME e2e_${name} COMMAND bash ${E2E_DIR}/${name}.sh)
+    set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 180 LABELS e2e
+      ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")
+  endforeach()
+else()
+  message(STATUS "End-to-end tests off: need Xvfb, xdotool, xwd and libx11 (tools/install_deps.sh test)")
+endif()

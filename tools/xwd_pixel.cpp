@@ -1,0 +1,137 @@
+// Reads pixels from an XWD screenshot (xwd -root -out FILE), for the end-to-end tests.
+//   xwd_pixel FILE                      prints the picture's width and height
+//   xwd_pixel FILE X Y                  prints the colour at (X, Y) as RRGGBB
+//   xwd_pixel FILE X Y W H RRGGBB       exit 0 if every pixel of the rectangle has that
+//                                       colour; else prints how many differ and the first
+//   xwd_pixel FILE X Y W H count RRGGBB prints how many pixels of the rectangle have it
+// Exit code 2 for a file that is not a readable 24/32-bit XWD or a rectangle off the picture.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    uint32_t width = 0, height = 0, bytes_per_line = 0, bits_per_pixel = 0;
+    bool msb_first = false;
+    uint32_t red_mask = 0, green_mask = 0, blue_mask = 0;
+    std::vector<uint8_t> data;  // pixel rows only
+};
+
+uint32_t be32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+int fail(const char* why) {
+    std::fprintf(stderr, "xwd_pixel: %s\n", why);
+    return 2;
+}
+
+bool load(const char* path, Picture& p) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (file.size() < 100) return false;
+    const uint32_t header_size = be32(file, 0);
+    if (be32(file, 4) != 7 || be32(file, 8) != 2) return false;  // version 7, ZPixmap
+    p.width = be32(file, 16);
+    p.height = be32(file, 20);
+    p.msb_first = be32(file, 28) != 0;
+    p.bits_per_pixel = be32(file, 44);
+    p.bytes_per_line = be32(file, 48);
+    p.red_mask = be32(file, 56);
+    p.green_mask = be32(file, 60);
+    p.blue_mask = be32(file, 64);
+    const uint64_t colours = be32(file, 76);
+    if (p.bits_per_pixel != 32 && p.bits_per_pixel != 24) return false;
+    if (uint64_t(p.width) * (p.bits_per_pixel / 8) > p.bytes_per_line) return false;
+    const uint64_t start = uint64_t(header_size) + colours * 12;
+    const uint64_t size = uint64_t(p.bytes_per_line) * p.height;
+    if (start + size > file.size()) return false;
+    p.data.assign(file.begin() + long(start), file.begin() + long(start + size));
+    return true;
+}
+
+int shift_of(uint32_t mask) {
+    int s = 0;
+    while (mask && !(mask & 1u)) {
+        mask >>= 1;
+        ++s;
+    }
+    return s;
+}
+
+uint32_t rgb_at(const Picture& p, uint32_t x, uint32_t y) {
+    const int bytes = int(p.bits_per_pixel / 8);
+    const uint8_t* at = p.data.data() + size_t(y) * p.bytes_per_line + size_t(x) * size_t(bytes);
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= uint32_t(at[i]) << (8 * (p.msb_first ? bytes - 1 - i : i));
+    const uint32_t r = (v & p.red_mask) >> shift_of(p.red_mask);
+    const uint32_t g = (v & p.green_mask) >> shift_of(p.green_mask);
+    const uint32_t b = (v & p.blue_mask) >> shift_of(p.blue_mask);
+    return (r & 0xFFu) << 16 | (g & 0xFFu) << 8 | (b & 0xFFu);
+}
+
+bool number(const char* text, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+bool colour(const char* text, uint32_t& out) {
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(text, &end, 16);
+    if (end == text || *end != '\0' || v > 0xFFFFFFul) return false;
+    out = uint32_t(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return fail("usage: xwd_pixel FILE [X Y [W H [count] RRGGBB]]");
+    Picture p;
+    if (!load(argv[1], p)) return fail("not a 24/32-bit ZPixmap XWD file");
+    if (argc == 2) {
+        std::printf("%u %u\n", p.width, p.height);
+        return 0;
+    }
+    long x, y, w = 1, h = 1;
+    if (argc < 4 || !number(argv[2], x) || !number(argv[3], y)) return fail("bad position");
+    if (argc >= 6 && (!number(argv[4], w) || !number(argv[5], h))) return fail("bad size");
+    if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > long(p.width) || y + h > long(p.height))
+        return fail("rectangle outside the picture");
+    if (argc == 4) {
+        std::printf("%06X\n", rgb_at(p, uint32_t(x), uint32_t(y)));
+        return 0;
+    }
+    const bool counting = argc == 8 && std::string(argv[6]) == "count";
+    uint32_t want;
+    if ((argc != 7 && !counting) || !colour(argv[argc - 1], want)) return fail("bad colour");
+    long matching = 0, differing = 0, first_x = -1, first_y = -1;
+    uint32_t first = 0;
+    for (long j = y; j < y + h; ++j)
+        for (long i = x; i < x + w; ++i) {
+            const uint32_t c = rgb_at(p, uint32_t(i), uint32_t(j));
+            if (c == want) {
+                ++matching;
+            } else if (differing++ == 0) {
+                first_x = i;
+                first_y = j;
+                first = c;
+            }
+        }
+    if (counting) {
+        std::printf("%ld\n", matching);
+        return 0;
+    }
+    if (differing == 0) return 0;
+    std::printf("%ld pixels differ, first at (%ld, %ld): %06X\n", differing, first_x, first_y,
+                first);
+    return 1;
+}
