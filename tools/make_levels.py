@@ -16,7 +16,8 @@ with ';' are comments (title and idea). Every map row must have the same length.
 Output: the five header items, then one line per column with its cells from top to bottom,
 comma-separated, then one "x,y" line per monster; CR LF line ends.
 
-Usage: tools/make_levels.py [levels dir] [Data dir]
+Usage: tools/make_levels.py [--check] [levels dir] [Data dir]
+  --check  write nothing; exit 1 if a level file differs from what its source gives
 """
 import os
 import sys
@@ -71,18 +72,33 @@ def convert(source_text, name):
 
 
 def main():
+    args = sys.argv[1:]
+    check = '--check' in args
+    args = [a for a in args if a != '--check']
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'levels')
-    dst = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, 'Data')
+    src = args[0] if len(args) > 0 else os.path.join(root, 'levels')
+    dst = args[1] if len(args) > 1 else os.path.join(root, 'Data')
     names = sorted(f for f in os.listdir(src) if f.startswith('l') and f.endswith('.txt'))
+    stale = 0
     for f in names:
         with open(os.path.join(src, f), encoding='ascii') as fh:
             data = convert(fh.read(), f)
         out = os.path.join(dst, f[:-4] + '.dat')
+        if check:
+            try:
+                with open(out, newline='') as fh:
+                    same = fh.read() == data
+            except OSError:
+                same = False
+            if not same:
+                print('%s is not what %s gives: run tools/make_levels.py' % (out, f))
+                stale += 1
+            continue
         with open(out, 'w', newline='') as fh:
             fh.write(data)
         print('%s -> %s' % (f, out))
+    return 1 if stale else 0
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())
