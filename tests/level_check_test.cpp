@@ -87,6 +87,9 @@ TEST(LevelCheck, ReportsEveryKindOfBreach) {
         {good.substr(0, good.size() - 3) + "x\r\n",
          {"item 35 is not a whole number", "monster 1 start (6,0) outside the level"}},
         {level_text({"#######", "#P.O.M#", "#.Xa. #", "#######"}), {"(3,3): unknown tile code 40"}},
+        // A trailing comma adds an empty item (inside the cells it would shift all that follow).
+        {good.substr(0, good.size() - 2) + ",\r\n",
+         {"item 36 is empty", "too many items: 36, expected 35"}},
         {level_text({"#######", "#P.O.M#", "#.... #", "#######"}), {"no collectible"}},
         {"9" + good.substr(1), {"player start (9,2) outside the level"}},
         {level_text({"#######", "#q.O.M#", "#..a. #", "#######"}),

@@ -100,7 +100,10 @@ inline std::vector<std::string> check_level(const std::string& text) {
     const std::vector<std::string> items = split_items(text);
     std::vector<int64_t> values(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
-        if (!parse_int(items[i], values[i]))
+        if (items[i].empty())
+            out.push_back("item " + std::to_string(i + 1) +
+                          " is empty (a stray comma or blank line), it reads as 0");
+        else if (!parse_int(items[i], values[i]))
             out.push_back("item " + std::to_string(i + 1) + " is not a whole number: \"" +
                           items[i].substr(0, 20) + "\"");
     }
