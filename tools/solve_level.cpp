@@ -14,6 +14,10 @@
 // A safe path never digs next to a live monster's empty cells, never steps under a run of
 // heavy objects holding dynamite, never steps down from under a heavy object and never
 // walks into a cell under a heavy object that it could only leave downwards.
+//
+// On failure it prints the player's state, the monsters, the collectibles left and the grid
+// around the player. With SOLVE_TRACE set it prints the player's cell after every tick, for
+// the recording ("rec") and for a replay of it ("rep"), to find where the two part.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
