@@ -1,11 +1,84 @@
-// Stand-in until the high score list lands.
 #include "frontend/high_scores.h"
+
+#include "frontend/title.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "presentation/sound_effects.h"
+#include "world/world_state.h"
 
 std::string high_score_name[HIGH_SCORE_SLOTS];
 int32_t high_score_points[HIGH_SCORE_SLOTS];
 
-void load_high_scores() {}
-void draw_high_scores() {}
-void enter_high_score() {}
-void save_high_scores() {}
-void high_scores_reset() {}
+static const char HIGH_SCORE_FILE[] = "Data\\High.dat";
+
+void load_high_scores() {
+    file_open_input(HIGH_SCORE_FILE);
+    for (int i = 1; i <= 10; ++i) {
+        high_score_name[i] = file_read_string();
+        high_score_points[i] = file_read_int();
+    }
+    file_close();
+}
+
+void draw_high_scores() {
+    text_locate(12, 43);
+    text_print("BESTENLISTE", true);
+    for (int i = 1; i <= 10; ++i) {
+        text_locate(i + 13, 37);
+        text_print(high_score_name[i], true);
+        text_locate(i + 13, 55);
+        text_print_field("######", high_score_points[i]);
+        draw_box(270 - i, 170 - i, 500 + i, 380 + i, uint32_t(100 + i));
+    }
+}
+
+// A name is written between double quotes without escapes, so a quote inside it would
+// end the name early when the file is read back; an apostrophe keeps the look. Long names
+// would run into the points column.
+static std::string clean_name(const std::string& typed) {
+    std::string name = typed.substr(0, HIGH_SCORE_NAME_MAX);
+    for (char& c : name)
+        if (c == '"') c = '\'';
+    return name;
+}
+
+void enter_high_score() {
+    clear_screen();
+    draw_title();
+    text_locate(20, 35);
+    play_mtot();
+    const std::string name = clean_name(read_line("Namen bitte eingeben"));
+    for (int i = 1; i <= 10; ++i) {
+        if (score > high_score_points[i]) {
+            for (int j = 10; j >= i; --j) {
+                high_score_name[j + 1] = high_score_name[j];
+                high_score_points[j + 1] = high_score_points[j];
+            }
+            high_score_name[i] = name;
+            high_score_points[i] = score;
+            // Kept at once: quitting with Esc or closing the window must not lose it.
+            save_high_scores();
+            break;
+        }
+    }
+    score = 0;
+}
+
+void save_high_scores() {
+    // The new list goes to a file beside the old one and replaces it when complete.
+    file_open_replace(HIGH_SCORE_FILE);
+    for (int i = 1; i <= 10; ++i) {
+        file_write_string(high_score_name[i]);
+        file_write_int(high_score_points[i]);
+    }
+    file_close();
+}
+
+void high_scores_reset() {
+    for (int i = 0; i < HIGH_SCORE_SLOTS; ++i) {
+        high_score_name[i].clear();
+        high_score_points[i] = 0;
+    }
+}

@@ -1,12 +1,67 @@
-// Stand-in until the level loader lands.
 #include "world/level.h"
 
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/input.h"
+#include "presentation/sprites.h"
 #include "world/world_state.h"
 
 std::string level_file_name(int level_number) {
+    // Only 1..20 name real files; anything else still gives a harmless two-digit name.
+    const int n = level_number < 0 ? 0 : level_number % 100;
     std::string name = "Data\\l00.dat";
-    name[6] = char('0' + level_number / 10 % 10);
-    name[7] = char('0' + level_number % 10);
+    name[6] = char('0' + n / 10);
+    name[7] = char('0' + n % 10);
     return name;
 }
-void load_level() {}
+
+// Cuts a value read from a level file to [low, high]; the grid and the monster tables
+// cannot hold more, and positions beyond the grid would make the view's arithmetic
+// overflow.
+static int32_t cut_to(int32_t value, int32_t low, int32_t high, const char* what) {
+    if (value >= low && value <= high) return value;
+    const int32_t cut = value < low ? low : high;
+    std::fprintf(stderr, "graboglumps: level %d: %s %d cut to %d\n", int(level), what, int(value),
+                 int(cut));
+    return cut;
+}
+
+void load_level() {
+    collectibles_left = 0;
+    monster_count = 0;
+
+    // Empty the previous level's rectangle, row and column 0 included.
+    const int32_t old_width = level_width < GRID_MAX ? level_width : GRID_MAX;
+    const int32_t old_height = level_height < GRID_MAX ? level_height : GRID_MAX;
+    for (int32_t x = 0; x <= old_width; ++x)
+        for (int32_t y = 0; y <= old_height; ++y) grid_set(x, y, TILE_EMPTY);
+
+    if (level > 20) level = 1;
+
+    file_open_input(level_file_name(level));
+    player_x = cut_to(file_read_int(), 0, GRID_MAX, "player column");
+    player_y = cut_to(file_read_int(), 0, GRID_MAX, "player row");
+    level_width = cut_to(file_read_int(), 0, GRID_MAX, "width");
+    level_height = cut_to(file_read_int(), 0, GRID_MAX, "height");
+    const int32_t monsters = cut_to(file_read_int(), 0, MONSTER_MAX, "monster count");
+
+    for (int32_t x = 1; x <= level_width; ++x) {
+        for (int32_t y = 1; y <= level_height; ++y) {
+            const int32_t code = file_read_int();
+            grid[x][y] = code;
+            if (is_collectible(code)) ++collectibles_left;
+        }
+    }
+    monster_count = monsters;
+    for (int32_t k = 1; k <= monster_count; ++k) {
+        monster_x[k] = cut_to(file_read_int(), 0, GRID_MAX, "monster column");
+        monster_y[k] = cut_to(file_read_int(), 0, GRID_MAX, "monster row");
+    }
+    file_close();
+
+    // Keys typed during the previous level or the life-loss sequence must not carry over.
+    while (!key_read().empty()) {
+    }
+    draw_view();
+}

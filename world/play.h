@@ -1,5 +1,6 @@
 // Start of a game, the timed play loop, the life-loss sequence and the closing wipe.
 #pragma once
+#include <cstdint>
 
 constexpr double GRAVITY_PERIOD = 0.7;
 constexpr double MONSTER_PERIOD = 0.3;
@@ -8,6 +9,8 @@ constexpr double LIFE_LOSS_PAUSE = 3.0;
 constexpr double GAME_OVER_SHOW = 5.0;
 constexpr double GAME_OVER_PICTURE_INTERVAL = 0.002;
 constexpr double WIPE_STEP = 0.005;
+constexpr int32_t START_LIVES = 2;
+constexpr int32_t LAST_ANIM_PHASE = 6;  // anim_phase runs 0..6
 
 // One game: score, lives and state set, the level loaded and shown, the play loop until
 // game over, then the high score entry if the result earns one.

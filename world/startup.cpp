@@ -1,11 +1,21 @@
-// Stand-in until start-up lands.
 #include "world/startup.h"
 
-#include "platform/platform.h"
+#include "frontend/high_scores.h"
+#include "frontend/menu.h"
+#include "platform/screen.h"
+#include "presentation/sprites.h"
+#include "world/play.h"
+#include "world/world_state.h"
 
 void game_main() {
     screen_open();
-    while (!key_down(SC_ESCAPE)) {
+    load_sprites();
+    load_high_scores();
+    level = 1;
+    sound_on = 1;
+    // The program ends only from the menu.
+    for (;;) {
+        main_menu();
+        play_game();
     }
-    program_end(0);
 }

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/high_scores.h"
+#include "platform/platform.h"
+#include "presentation/sprites.h"
+#include "tests/frontend_test_support.h"
+#include "tests/test_support.h"
+#include "world/world_state.h"
+
+namespace {
+
+std::string entry_bytes(const std::string& name, const std::string& points) {
+    return "\"" + name + "\"\r\n" + points + "\r\n";
+}
+
+std::string empty_list_bytes() {
+    std::string s;
+    for (int i = 0; i < 10; ++i) s += entry_bytes("", "0");
+    return s;
+}
+
+// Nine entries "a" 9, then "j" 3, then lines that are not read.
+std::string ten_entries_and_more() {
+    std::string s;
+    for (int i = 0; i < 9; ++i) s += entry_bytes("a", "9");
+    return s + entry_bytes("j", "3") + entry_bytes("extra", "99");
+}
+
+// A name and its points as one row of the list shows them.
+std::string list_row(const std::string& name, const std::string& field) {
+    return name + std::string(18 - name.size(), ' ') + field;
+}
+
+// A list with points 100, 90, ..., 10 and names n1..n10.
+void set_list() {
+    for (int i = 1; i <= 10; ++i) {
+        high_score_name[i] = "n" + std::to_string(i);
+        high_score_points[i] = 110 - 10 * i;
+    }
+}
+
+std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+std::string high_dat(const std::string& root) {
+    return root + "/Data/High.dat";
+}
+
+// Runs enter_high_score with the name typed (and Enter) once the line input is waiting,
+// a key every 0.03 s as a person types.
+void enter_with(const std::string& typed) {
+    const std::string keys = typed + "\r";
+    for (size_t k = 0; k < keys.size(); ++k)
+        fake_host::type_char(0.5 + 0.03 * double(k), (unsigned char)keys[k]);
+    fake_host::set_time_limit(60.0);
+    enter_high_score();
+}
+
+}  // namespace
+
+TEST(HighScores, LoadReadsTenEntriesAndDefaultsWhatIsMissing) {
+    struct Case {
+        const char* what;
+        std::string bytes;  // "-" for no file
+        std::string name1, name2, name3;
+        int32_t points1, points2, points10;
+    } cases[] = {
+        {"no file", "-", "", "", "", 0, 0, 0},
+        {"short file", entry_bytes("abc", "1250") + "\"de", "abc", "de", "", 1250, 0, 0},
+        {"empty name, negative and huge points",
+         entry_bytes("", "-40") + entry_bytes("x", "1000000"), "", "x", "", -40, 1000000, 0},
+        {"comma inside the quotes", entry_bytes("Meier, Hans", "7"), "Meier, Hans", "", "", 7, 0,
+         0},
+        {"lines after the tenth entry", ten_entries_and_more(), "a", "a", "a", 9, 9, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_all();
+        const std::string root = make_game_folder();
+        if (c.bytes != "-") write_file(high_dat(root), c.bytes);
+        high_score_name[3] = "stale";
+        high_score_points[10] = 99;
+        load_high_scores();
+        EXPECT_EQ(high_score_name[1], c.name1);
+        EXPECT_EQ(high_score_name[2], c.name2);
+        EXPECT_EQ(high_score_name[3], c.name3);
+        EXPECT_EQ(high_score_points[1], c.points1);
+        EXPECT_EQ(high_score_points[2], c.points2);
+        EXPECT_EQ(high_score_points[10], c.points10);
+    }
+}
+
+TEST(HighScores, SaveWritesTwentyLinesAndLoadingThemBackGivesTheSameList) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(high_dat(root), entry_bytes("older list", "5") + "and some more bytes\r\n");
+    save_high_scores();
+    EXPECT_EQ(read_file(high_dat(root)), empty_list_bytes());
+    EXPECT_EQ(files_in(root + "/Data"), std::vector<std::string>{"High.dat"});
+
+    set_list();
+    high_score_name[2] = "Meier, Hans";
+    high_score_name[3] = "";
+    high_score_points[9] = -40;
+    high_score_points[10] = 1000000;
+    high_score_name[11] = "overflow";
+    save_high_scores();
+    std::string expected =
+        entry_bytes("n1", "100") + entry_bytes("Meier, Hans", "90") + entry_bytes("", "80");
+    for (int i = 4; i <= 8; ++i)
+        expected += entry_bytes("n" + std::to_string(i), std::to_string(110 - 10 * i));
+    expected += entry_bytes("n9", "-40") + entry_bytes("n10", "1000000");
+    EXPECT_EQ(read_file(high_dat(root)), expected);
+
+    high_scores_reset();
+    load_high_scores();
+    EXPECT_EQ(high_score_name[2], "Meier, Hans");
+    EXPECT_EQ(high_score_name[10], "n10");
+    EXPECT_EQ(high_score_points[9], -40);
+    EXPECT_EQ(high_score_points[10], 1000000);
+    EXPECT_EQ(high_score_name[11], "");
+}
+
+TEST(HighScores, ResultIsInsertedOnceBelowEqualPointsAndTheListIsSavedAtOnce) {
+    struct Case {
+        int32_t score;
+        int position;
+    } cases[] = {{1000, 1}, {100, 2}, {95, 2}, {11, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        reset_all();
+        const std::string root = make_game_folder();
+        set_list();
+        score = c.score;
+        enter_with("Neu");
+        EXPECT_EQ(score, 0);
+        for (int i = 1; i <= 11; ++i) {
+            const int old = i < c.position ? i : i > c.position ? i - 1 : 0;
+            if (old == 0) {
+                EXPECT_EQ(high_score_name[i], "Neu");
+                EXPECT_EQ(high_score_points[i], c.score);
+            } else {
+                EXPECT_EQ(high_score_name[i], "n" + std::to_string(old)) << i;
+                EXPECT_EQ(high_score_points[i], 110 - 10 * old) << i;
+            }
+        }
+        // On disk already, without the overflow entry.
+        const std::string bytes = read_file(high_dat(root));
+        EXPECT_NE(bytes.find(entry_bytes("Neu", std::to_string(c.score))), std::string::npos);
+        EXPECT_EQ(bytes.find("n10"), std::string::npos);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 20);
+    }
+}
+
+TEST(HighScores, TypedNameIsFirstFieldWithoutQuotesAndAtMostEighteenCharacters) {
+    struct Case {
+        std::string typed, stored;
+    } cases[] = {
+        {"", ""},
+        {"O\"Brien", "O'Brien"},
+        {"Anna,Berta", "Anna"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reset_all();
+        const std::string root = make_game_folder();
+        score = 5;
+        enter_with(c.typed);
+        EXPECT_EQ(high_score_name[1], c.stored);
+        const std::string written = entry_bytes(c.stored, "5");
+        EXPECT_EQ(read_file(high_dat(root)).substr(0, written.size()), written);
+        // What was written reads back as the same name.
+        high_scores_reset();
+        load_high_scores();
+        EXPECT_EQ(high_score_name[1], c.stored);
+        EXPECT_EQ(high_score_points[1], 5);
+    }
+}
+
+TEST(HighScores, NameEntryScreenShowsTitlePromptAndPlaysTheSound) {
+    reset_all();
+    make_game_folder();
+    const Image grey = image_create(SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF808080u);
+    draw_image(0, 0, grey);
+    score = 5;
+    fake_host::type_text(0.5, "Ute");
+    fake_host::set_time_limit(1.0);
+    EXPECT_THROW(enter_high_score(), fake_host::TimeLimitReached);  // still typing
+    EXPECT_EQ(screen_text(20, 35, 25), "Namen bitte eingeben? Ute");
+    EXPECT_EQ(screen_pixel(0, 599), COLOR_BACKGROUND);               // cleared
+    EXPECT_EQ(screen_pixel(80, 90), test_sprite_colour(SPR_BLOCK));  // the G's left side
+    ASSERT_EQ(fake_host::sound_names().size(), 1u);
+    EXPECT_NE(fake_host::sound_names()[0].find("Mtot.wav"), std::string::npos);
+}
+
+TEST(HighScores, ListShowsNamesPointsAndTenBlueFrames) {
+    reset_all();
+    set_list();
+    high_score_name[2] = "Sehr langer Name";
+    high_score_points[3] = 1000000;
+    high_score_points[4] = -5;
+    draw_high_scores();
+    EXPECT_EQ(screen_text(12, 42, 13), " BESTENLISTE ");
+    EXPECT_EQ(screen_text(14, 37, 24), list_row("n1", "   100"));
+    EXPECT_EQ(screen_text(15, 37, 24), list_row("Sehr langer Name", "    90"));
+    // Too wide for its six places: the overflow mark runs on into the frame.
+    EXPECT_EQ(screen_text(16, 55, 8), "100000%e");
+    EXPECT_EQ(screen_text(17, 55, 6), "    -5");
+    EXPECT_EQ(screen_text(23, 37, 24), list_row("n10", "    10"));
+    // Frame i has corners (270 - i, 170 - i) and (500 + i, 380 + i) in colour 100 + i.
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const uint32_t colour = uint32_t(100 + i);
+        EXPECT_EQ(screen_pixel(270 - i, 170 - i), colour);
+        EXPECT_EQ(screen_pixel(500 + i, 380 + i), colour);
+        EXPECT_EQ(screen_pixel(385, 170 - i), colour);
+        EXPECT_EQ(screen_pixel(270 - i, 275), colour);
+    }
+    EXPECT_EQ(screen_pixel(260, 160), 0x0000006Eu);
+    EXPECT_EQ(screen_pixel(259, 159), COLOR_BACKGROUND);
+    EXPECT_EQ(screen_pixel(511, 391), COLOR_BACKGROUND);
+}
+
+TEST(HighScores, LongNameFromTheFileIsShownWholeAndPointsOverwriteItsTail) {
+    reset_all();
+    high_score_name[1] = std::string(22, 'x');
+    high_score_points[1] = 7;
+    draw_high_scores();
+    EXPECT_EQ(screen_text(14, 37, 24), std::string(18, 'x') + "     7");
+    EXPECT_EQ(screen_text(14, 61, 1), " ");
+}
