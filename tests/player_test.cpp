@@ -101,6 +101,9 @@ TEST(Player, StepOutcomes) {
             EXPECT_EQ(game_state, 0);
             EXPECT_EQ(sound_files(),
                       c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+            // A redraw paints the whole view; the up step leaves that to the tick.
+            const bool redrawn = screen_pixel(0, 0) != COLOR_BACKGROUND;
+            EXPECT_EQ(redrawn, c.moves && d != UP);
             if (!c.moves) {
                 EXPECT_EQ(grid_at(tx, ty), c.target);
                 continue;
