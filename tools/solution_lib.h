@@ -96,10 +96,7 @@ inline void start_level(int n, const std::string& root) {
     load_level();
     clear_screen();
     draw_view();
-    anim_time = float(clock_seconds());
-    monster_time = float(clock_seconds());
-    gravity_time = float(clock_seconds());
-    last_sound_time = float(clock_seconds());
+    start_play_clocks();
     fake_host::set_time_limit(TIME_LIMIT);
 }
 
