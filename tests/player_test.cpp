@@ -23,18 +23,6 @@ void start() {
     }
 }
 
-void run_until(double t) {
-    while (clock_seconds() < t) {
-    }
-}
-
-std::vector<std::string> sound_files() {
-    std::vector<std::string> files;
-    for (const std::string& path : fake_host::sound_names())
-        files.push_back(path.substr(path.find_last_of("/\\") + 1));
-    return files;
-}
-
 enum Dir { RIGHT, LEFT, DOWN, UP };
 constexpr int32_t DX[4] = {1, -1, 0, 0};
 constexpr int32_t DY[4] = {0, 0, 1, -1};

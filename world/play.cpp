@@ -24,12 +24,16 @@ void play_game() {
     draw_view();
     play_next();
     show_level_password();
+    start_play_clocks();
+    play_loop();
+    if (score > high_score_points[10]) enter_high_score();
+}
+
+void start_play_clocks() {
     anim_time = float(clock_seconds());
     monster_time = float(clock_seconds());
     gravity_time = float(clock_seconds());
     last_sound_time = float(clock_seconds());
-    play_loop();
-    if (score > high_score_points[10]) enter_high_score();
 }
 
 void play_loop() {
