@@ -295,6 +295,21 @@ TEST(PlayGame, CrushedTwiceEndsTheGameAtLevelOne) {
     EXPECT_GT(clock_seconds() - t0, 2 * LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 2 * 301 * WIPE_STEP);
 }
 
+// A game lost over a level 1 without collectibles (here: no file at all) still ends at
+// level 1: the reload after the last life does not count as a completed level.
+TEST(PlayGame, GameOverStaysAtLevelOneEvenIfItHasNothingToCollect) {
+    reset_all(100e-6);
+    const std::string root = make_game_folder();
+    write_file(level_path(root, 2), level_text(CRUSH));
+    level = 2;
+    fake_host::set_time_limit(20.0);
+    play_game();
+    EXPECT_EQ(game_state, 2);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(main_sounds(),
+              (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
+}
+
 // A result above the tenth entry of the list leads to the name entry after the game.
 TEST(PlayGame, ResultAboveTheLastHighScoreIsEntered) {
     reset_all();

@@ -66,7 +66,9 @@ void play_pass() {
         player_hit();
         restart_level();
     }
-    if (collectibles_left < 1) {
+    // After a game over the game ends with level 1 shown, even if that level's file holds
+    // nothing to collect: moving on would leave the menu offering level 2.
+    if (collectibles_left < 1 && game_state != 2) {
         play_next();
         ++level;  // load_level turns 21 into 1
         restart_level();

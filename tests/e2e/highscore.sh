@@ -45,8 +45,13 @@ e2e_key Return
 # The file is written as soon as the name is in.
 e2e_wait_for cmp -s "$high" "$expected" ||
     e2e_fail "Data/High.dat after the name entry: $(od -c "$high" 2>&1 | head)"
-# The Enter that ends the name still counts as held at the menu's first tick, which then
-# starts a new game at once; so the list on the menu is checked at the next start.
+# The menu comes back with the new entry and stays: the Enter that ended the name does not
+# start a game.
+e2e_wait_text 14 37 "Tester            " "the name in the menu's list"
+sleep 1
+e2e_screenshot
+e2e_expect_text 14 37 "Tester            " "the menu still shown a second later"
+e2e_expect_text 27 40 "SPIEL STARTEN STUFE: 1"
 e2e_close_window
 e2e_expect_exit 0
 
