@@ -121,6 +121,10 @@ void input_mouse_buttons(int mask) { pointer_buttons = mask; }
 bool input_key_arrived() { return key_arrived; }
 void input_clear_key_arrived() { key_arrived = false; }
 
+void input_forget_taps() {
+    for (KeyState& k : keys) k.tap_pending = false;
+}
+
 void input_reset() {
     input_release_all();
     input_now = 0.0;

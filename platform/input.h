@@ -51,5 +51,7 @@ void input_mouse_motion(int dx, int dy);
 void input_mouse_buttons(int mask);
 bool input_key_arrived();  // the flag, without clearing it
 void input_clear_key_arrived();
+// Drops the taps kept for the next look (keys already released but not yet seen held).
+void input_forget_taps();
 
 void input_reset();

@@ -195,6 +195,12 @@ std::string read_line(const std::string& prompt) {
     text_locate(int(end / TEXT_COLUMNS) + 1, int(end % TEXT_COLUMNS) + 1);
     text_print("", true);
     screen_unlock();
+    // The Enter that ended the input belongs to it: it must not reach the next screen as a
+    // held key (the menu would start a game at its first look). Forget the taps kept for
+    // the next look and wait until Enter is let go.
+    input_forget_taps();
+    while (key_down(SC_ENTER)) {
+    }
     const std::string result = first_field(edit.text);
     edit = LineEdit();
     return result;

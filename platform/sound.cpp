@@ -5,4 +5,7 @@
 
 void sound_play(const std::string& path) { host_sound_play(map_path(path).c_str()); }
 
-void program_end(int code) { host_exit(code); }
+void program_end(int code) {
+    file_close();
+    host_exit(code);
+}

@@ -27,21 +27,6 @@ void start(int32_t height) {
     }
 }
 
-void column(int32_t x, int32_t top, std::initializer_list<int32_t> codes) {
-    for (const int32_t code : codes) grid_set(x, top++, code);
-}
-
-std::vector<std::string> sound_files() {
-    std::vector<std::string> files;
-    for (const std::string& path : fake_host::sound_names())
-        files.push_back(path.substr(path.find_last_of("/\\") + 1));
-    return files;
-}
-
-uint32_t cell_colour(int x, int y) {
-    return screen_pixel(x + 20, y + 20);
-}
-
 }  // namespace
 
 // A dynamite landing on sand clears its own cell and the two below, walls included, holds
@@ -49,7 +34,7 @@ uint32_t cell_colour(int x, int y) {
 // falls into the hole.
 TEST(Dynamite, BlowsAHoleThreeDeepThenTheRunAboveFallsIn) {
     start(30);
-    column(4, 8, {TILE_STONE, TILE_DYNAMITE, TILE_EMPTY, TILE_SAND, TILE_WALL1, TILE_STONE2});
+    fill_column(4, 8, {TILE_STONE, TILE_DYNAMITE, TILE_EMPTY, TILE_SAND, TILE_WALL1, TILE_STONE2});
     fall_check();
 
     EXPECT_EQ(grid_at(4, 10), TILE_EMPTY);
@@ -68,7 +53,7 @@ TEST(Dynamite, BlowsAHoleThreeDeepThenTheRunAboveFallsIn) {
 TEST(Dynamite, ExplosionImagesOnlyInsideTheView) {
     // Landing in the player's row: three images below each other.
     start(30);
-    column(4, 9, {TILE_DYNAMITE, TILE_EMPTY, TILE_WALL1, TILE_WALL1, TILE_WALL1});
+    fill_column(4, 9, {TILE_DYNAMITE, TILE_EMPTY, TILE_WALL1, TILE_WALL1, TILE_WALL1});
     fall_check();
     EXPECT_EQ(cell_colour(320, 280), test_sprite_colour(SPR_EXPLOSION));
     EXPECT_EQ(cell_colour(320, 320), test_sprite_colour(SPR_EXPLOSION));
@@ -78,7 +63,7 @@ TEST(Dynamite, ExplosionImagesOnlyInsideTheView) {
     // Landing six rows below the player's row: only the dynamite's own cell is on screen.
     start(30);
     grid_set(4, 9, TILE_DYNAMITE);
-    column(4, 17, {TILE_SAND, TILE_SAND, TILE_SAND});
+    fill_column(4, 17, {TILE_SAND, TILE_SAND, TILE_SAND});
     fall_check();
     EXPECT_EQ(grid_at(4, 18), TILE_EMPTY);
     EXPECT_EQ(cell_colour(320, 520), test_sprite_colour(SPR_EXPLOSION));
@@ -95,7 +80,7 @@ TEST(Dynamite, HoleStopsAboveTheLevelsLastTwoRows) {
     } cases[] = {{12, false, false}, {13, true, false}, {14, true, false}, {15, true, true}};
     for (const Case& c : cases) {
         start(c.height);
-        column(4, 9, {TILE_DYNAMITE, TILE_EMPTY, TILE_WALL1, TILE_WALL2});
+        fill_column(4, 9, {TILE_DYNAMITE, TILE_EMPTY, TILE_WALL1, TILE_WALL2});
         fall_check();  // lands on row 10
         SCOPED_TRACE(c.height);
         EXPECT_EQ(grid_at(4, 10), TILE_EMPTY);
@@ -108,7 +93,7 @@ TEST(Dynamite, HoleStopsAboveTheLevelsLastTwoRows) {
 TEST(Dynamite, DestroysWhatLiesBelowWithoutPointsOrChainReaction) {
     start(30);
     collectibles_left = 2;
-    column(4, 9, {TILE_DYNAMITE, TILE_EMPTY, TILE_APPLE, TILE_DYNAMITE, TILE_WALL1});
+    fill_column(4, 9, {TILE_DYNAMITE, TILE_EMPTY, TILE_APPLE, TILE_DYNAMITE, TILE_WALL1});
     fall_check();
     EXPECT_EQ(grid_at(4, 11), TILE_EMPTY);
     EXPECT_EQ(grid_at(4, 12), TILE_EMPTY);

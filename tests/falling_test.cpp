@@ -23,35 +23,13 @@ void start(int32_t px, int32_t py) {
     fake_host::set_time_limit(100.0);
 }
 
-// Codes down column x from row `top`.
-void column(int32_t x, int32_t top, std::initializer_list<int32_t> codes) {
-    for (const int32_t code : codes) grid_set(x, top++, code);
-}
-
-void run_until(double t) {
-    while (clock_seconds() < t) {
-    }
-}
-
-// The sound files played so far, without their folder.
-std::vector<std::string> sound_files() {
-    std::vector<std::string> files;
-    for (const std::string& path : fake_host::sound_names())
-        files.push_back(path.substr(path.find_last_of("/\\") + 1));
-    return files;
-}
-
-uint32_t cell_colour(int x, int y) {
-    return screen_pixel(x + 20, y + 20);
-}
-
 }  // namespace
 
 // After a step right from (4, 10): three stones above the vacated cell drop one after the
 // other, lowest first, each one cell; the run ends at the first light cell.
 TEST(Falling, RunAboveVacatedCellFallsLowestFirst) {
     start(5, 10);
-    column(4, 6, {TILE_SAND, TILE_STONE, TILE_STONE2, TILE_STONE3, TILE_EMPTY, TILE_WALL1});
+    fill_column(4, 6, {TILE_SAND, TILE_STONE, TILE_STONE2, TILE_STONE3, TILE_EMPTY, TILE_WALL1});
     fall_column = 4;
     const double t0 = clock_seconds();
     fall_check();
@@ -73,7 +51,7 @@ TEST(Falling, RunAboveVacatedCellFallsLowestFirst) {
 TEST(Falling, OnlyTheUnbrokenRunDirectlyAboveMoves) {
     start(5, 10);
     grid_set(5, 10, TILE_SAND);  // the player's own cell is emptied first
-    column(4, 8, {TILE_STONE, TILE_SAND, TILE_EMPTY, TILE_EMPTY, TILE_WALL1});
+    fill_column(4, 8, {TILE_STONE, TILE_SAND, TILE_EMPTY, TILE_EMPTY, TILE_WALL1});
     fall_column = 4;
     fall_check();
     EXPECT_EQ(grid_at(4, 8), TILE_STONE);
@@ -127,7 +105,7 @@ TEST(Falling, MonsterCarriedAndCrushed) {
         start(5, 10);
         collectibles_left = 3;
         score = 7;
-        column(4, 9, {c.object, TILE_EMPTY, TILE_EMPTY, TILE_EMPTY, TILE_WALL1, TILE_WALL1});
+        fill_column(4, 9, {c.object, TILE_EMPTY, TILE_EMPTY, TILE_EMPTY, TILE_WALL1, TILE_WALL1});
         monster_count = 3;
         monster_x[1] = 4, monster_y[1] = 11;  // two cells below the object
         monster_x[2] = 4, monster_y[2] = 8;   // above: untouched
@@ -154,7 +132,7 @@ TEST(Falling, MonsterCarriedAndCrushed) {
 // object drawn in the new one; rows below the view and codes without a sprite draw nothing.
 TEST(Falling, AnimationDrawsOnlyChangingCellsInsideTheView) {
     start(10, 10);
-    column(9, 9, {TILE_STONE2, TILE_EMPTY, TILE_EMPTY, TILE_WALL1});
+    fill_column(9, 9, {TILE_STONE2, TILE_EMPTY, TILE_EMPTY, TILE_WALL1});
     fall_column = 9;
     fall_check();
     EXPECT_EQ(cell_colour(320, 240), test_sprite_colour(SPR_EMPTY));
@@ -175,7 +153,7 @@ TEST(Falling, AnimationDrawsOnlyChangingCellsInsideTheView) {
 
     // A heavy code without a sprite falls, blanking its old cell and drawing nothing.
     start(10, 10);
-    column(10, 9, {40});
+    fill_column(10, 9, {40});
     grid_set(10, 11, TILE_WALL1);
     fall_column = 10;
     fall_check();
@@ -188,7 +166,7 @@ TEST(Falling, AnimationDrawsOnlyChangingCellsInsideTheView) {
 // Whatever the grid holds, the scan stops at the top row and the fall at the bottom row.
 TEST(Falling, StopsAtTheEdgesOfTheGrid) {
     start(5, 3);
-    column(5, 0, {TILE_STONE, TILE_STONE2, TILE_STONE3});
+    fill_column(5, 0, {TILE_STONE, TILE_STONE2, TILE_STONE3});
     grid_set(5, 4, TILE_WALL1);
     fall_column = 5;
     fall_check();
@@ -225,7 +203,7 @@ TEST(Falling, LandingSoundsFollowTheRateLimit) {
     for (const Case& c : cases) {
         start(5, 10);
         run_until(1.0);
-        column(4, 7, {TILE_STONE, TILE_STONE, TILE_STONE});
+        fill_column(4, 7, {TILE_STONE, TILE_STONE, TILE_STONE});
         grid_set(4, 10 + c.empty_cells, TILE_WALL1);
         fall_column = 4;
         fall_check();

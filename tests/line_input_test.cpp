@@ -170,3 +170,19 @@ TEST(Pause, RunsItsTimeWithoutKeysOrBelow100ms) {
         EXPECT_NEAR(fake_host::now() - start, c.ms / 1000.0, 0.001) << c.ms;
     }
 }
+
+// The Enter that ends the input is not seen again as a held key by the next screen, whether
+// it was a quick tap or is still held (the input then waits for it to be let go).
+TEST(LineInput, EnterThatEndsTheInputDoesNotCarryOver) {
+    for (const double release : {0.06, 0.5}) {
+        reset_all();
+        fake_host::set_time_limit(1000.0);
+        fake_host::type_text(0.01, "ab");
+        fake_host::key_press(0.05, SC_ENTER);
+        fake_host::type_char(0.05, 13);
+        fake_host::key_release(release, SC_ENTER);
+        EXPECT_EQ(read_line("PASSWORT"), "ab");
+        EXPECT_GE(fake_host::now(), release) << release;
+        EXPECT_FALSE(key_down(SC_ENTER)) << release;
+    }
+}

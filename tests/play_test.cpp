@@ -6,6 +6,7 @@
 #include "presentation/sprites.h"
 #include "tests/level_fixture.h"
 #include "tests/test_support.h"
+#include "frontend/high_scores.h"
 #include "world/level.h"
 #include "world/play.h"
 #include "world/startup.h"
@@ -292,6 +293,40 @@ TEST(PlayGame, CrushedTwiceEndsTheGameAtLevelOne) {
     EXPECT_EQ(main_sounds(),
               (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
     EXPECT_GT(clock_seconds() - t0, 2 * LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 2 * 301 * WIPE_STEP);
+}
+
+// A game lost over a level 1 without collectibles (here: no file at all) still ends at
+// level 1: the reload after the last life does not count as a completed level.
+TEST(PlayGame, GameOverStaysAtLevelOneEvenIfItHasNothingToCollect) {
+    reset_all(100e-6);
+    const std::string root = make_game_folder();
+    write_file(level_path(root, 2), level_text(CRUSH));
+    level = 2;
+    fake_host::set_time_limit(20.0);
+    play_game();
+    EXPECT_EQ(game_state, 2);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(main_sounds(),
+              (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
+}
+
+// A result above the tenth entry of the list leads to the name entry after the game.
+TEST(PlayGame, ResultAboveTheLastHighScoreIsEntered) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(level_path(root, 1), level_text({"######", "#Pa.a#", "######"}));
+    fake_host::hold_key(0.15, 0.2, SC_RIGHT);  // the first apple: 5 points
+    fake_host::hold_key(1.0, 1.05, SC_ESCAPE);
+    fake_host::hold_key(7.0, 7.05, SC_ESCAPE);
+    fake_host::type_text(20.0, "Anna\r");
+    fake_host::set_time_limit(40.0);
+    play_game();
+    EXPECT_EQ(high_score_name[1], "Anna");
+    EXPECT_EQ(high_score_points[1], 5);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(main_sounds(),
+              (std::vector<std::string>{"Wave/next.wav", "Wave/mamf.wav", "Wave/Autsch.wav",
+                                        "Wave/Autsch.wav", "Wave/Mtot.wav"}));
 }
 
 // From start-up through the menu into a game; Esc costs a life twice, the game ends and the

@@ -23,18 +23,6 @@ void start() {
     }
 }
 
-void run_until(double t) {
-    while (clock_seconds() < t) {
-    }
-}
-
-std::vector<std::string> sound_files() {
-    std::vector<std::string> files;
-    for (const std::string& path : fake_host::sound_names())
-        files.push_back(path.substr(path.find_last_of("/\\") + 1));
-    return files;
-}
-
 enum Dir { RIGHT, LEFT, DOWN, UP };
 constexpr int32_t DX[4] = {1, -1, 0, 0};
 constexpr int32_t DY[4] = {0, 0, 1, -1};
@@ -101,6 +89,9 @@ TEST(Player, StepOutcomes) {
             EXPECT_EQ(game_state, 0);
             EXPECT_EQ(sound_files(),
                       c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+            // A redraw paints the whole view; the up step leaves that to the tick.
+            const bool redrawn = screen_pixel(0, 0) != COLOR_BACKGROUND;
+            EXPECT_EQ(redrawn, c.moves && d != UP);
             if (!c.moves) {
                 EXPECT_EQ(grid_at(tx, ty), c.target);
                 continue;

@@ -51,3 +51,21 @@ std::string read_file(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+void run_until(double t) {
+    while (clock_seconds() < t) {
+    }
+}
+
+std::vector<std::string> sound_files() {
+    std::vector<std::string> files;
+    for (const std::string& path : fake_host::sound_names())
+        files.push_back(path.substr(path.find_last_of("/\\") + 1));
+    return files;
+}
+
+void fill_column(int32_t x, int32_t top, std::initializer_list<int32_t> codes) {
+    for (const int32_t code : codes) grid_set(x, top++, code);
+}
+
+uint32_t cell_colour(int x, int y) { return screen_pixel(x + 20, y + 20); }

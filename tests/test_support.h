@@ -1,7 +1,9 @@
 // Shared helpers for the test suites.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tests/fake_host.h"
 
@@ -16,3 +18,12 @@ uint32_t test_sprite_colour(int sprite_id);
 std::string make_game_folder();
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
+
+// Reads the clock until it passes t: lets virtual time run with nothing else happening.
+void run_until(double t);
+// The sound files requested so far, without their folder, in order.
+std::vector<std::string> sound_files();
+// Sets the codes down column x, starting at row `top`.
+void fill_column(int32_t x, int32_t top, std::initializer_list<int32_t> codes);
+// The colour in the middle of the 40 x 40 cell whose top-left corner is at pixel (x, y).
+uint32_t cell_colour(int x, int y);

@@ -71,10 +71,9 @@ def main():
         "// The 8 x 16 font of code page 437: 256 glyphs of 16 rows, bit 7 the leftmost pixel.",
         "// Glyphs: GNU Unifont (Debian package unifont 15.0.01), Copyright (C) 1998-2019",
         "// Roman Czyborra, Paul Hardy, Qianqian Fang, Andrew Miller, Johnnie Weaver, David",
-        "// Corbett and others. Since release 13.0.04 Unifont is dual-licensed: GNU GPL 2 or",
-        "// later with the GNU font embedding exception (the only licence Debian's copyright",
-        "// file names), or the SIL Open Font License 1.1. We use this table under the OFL 1.1,",
-        "// which allows bundling it with the program; the table itself stays under the OFL.",
+        "// Corbett and others. Licence: GNU GPL 2 or later (as Debian's copyright file for",
+        "// the package states); upstream also offers Unifont under the GPL with the GNU font",
+        "// embedding exception or under the SIL Open Font License 1.1. See LICENSES/unifont.txt.",
         "static const uint8_t FONT_CP437[256][16] = {",
     ]
     for code in range(256):

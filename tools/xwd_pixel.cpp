@@ -4,7 +4,14 @@
 //   xwd_pixel FILE X Y W H RRGGBB       exit 0 if every pixel of the rectangle has that
 //                                       colour; else prints how many differ and the first
 //   xwd_pixel FILE X Y W H count RRGGBB prints how many pixels of the rectangle have it
-// Exit code 2 for a file that is not a readable 24/32-bit XWD or a rectangle off the picture.
+//   xwd_pixel FILE X Y bmp BMPFILE      exit 0 if the picture shows the BMP file (24/32-bit,
+//                                       uncompressed) pixel for pixel with its top-left
+//                                       corner at (X, Y); else prints how many differ
+//   xwd_pixel FILE X Y text TEXT        exit 0 if the 8 x 16 character cells from (X, Y) on
+//                                       show TEXT (code page 437 bytes) in the game's font,
+//                                       white on black; else prints how many pixels differ
+// Exit code 2 for a file that is not a readable 24/32-bit XWD or a rectangle off the picture
+// (or a BMP file this reader does not take).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +19,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/text.h"
 
 namespace {
 
@@ -77,6 +86,85 @@ uint32_t rgb_at(const Picture& p, uint32_t x, uint32_t y) {
     return (r & 0xFFu) << 16 | (g & 0xFFu) << 8 | (b & 0xFFu);
 }
 
+// A BMP file read on its own, independently of the game's decoder, so that a decoding
+// fault in the game shows up as a difference. Pixels as RRGGBB, rows from the top.
+struct Bitmap {
+    long width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+uint32_t le(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + size_t(i)];
+    return v;
+}
+
+bool load_bmp(const char* path, Bitmap& bmp) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M') return false;
+    const uint32_t offset = le(file, 10, 4);
+    const long width = long(int32_t(le(file, 18, 4)));
+    const long signed_height = long(int32_t(le(file, 22, 4)));
+    const uint32_t bits = le(file, 28, 2);
+    const uint32_t compression = le(file, 30, 4);
+    if ((bits != 24 && bits != 32) || compression != 0) return false;
+    const long height = signed_height < 0 ? -signed_height : signed_height;
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return false;
+    const size_t stride = (size_t(width) * bits + 31) / 32 * 4;
+    if (uint64_t(offset) + uint64_t(stride) * uint64_t(height) > file.size()) return false;
+    bmp.width = width;
+    bmp.height = height;
+    bmp.pixels.resize(size_t(width * height));
+    for (long row = 0; row < height; ++row) {
+        const long y = signed_height < 0 ? row : height - 1 - row;  // bottom-up unless negative
+        for (long x = 0; x < width; ++x) {
+            const size_t at = offset + size_t(row) * stride + size_t(x) * (bits / 8);
+            bmp.pixels[size_t(y * width + x)] = le(file, at, 3);  // B, G, R
+        }
+    }
+    return true;
+}
+
+// Compares the picture from (x, y) on with the expected pixels (w x h, rows from the top).
+int compare(const Picture& p, long x, long y, long w, long h, const std::vector<uint32_t>& want) {
+    if (x < 0 || y < 0 || x + w > long(p.width) || y + h > long(p.height))
+        return fail("rectangle outside the picture");
+    long differing = 0, first_x = -1, first_y = -1;
+    uint32_t got = 0, wanted = 0;
+    for (long j = 0; j < h; ++j)
+        for (long i = 0; i < w; ++i) {
+            const uint32_t c = rgb_at(p, uint32_t(x + i), uint32_t(y + j));
+            const uint32_t e = want[size_t(j * w + i)];
+            if (c != e && differing++ == 0) {
+                first_x = x + i;
+                first_y = y + j;
+                got = c;
+                wanted = e;
+            }
+        }
+    if (differing == 0) return 0;
+    std::printf("%ld pixels differ, first at (%ld, %ld): %06X, want %06X\n", differing, first_x,
+                first_y, got, wanted);
+    return 1;
+}
+
+// The pixels of a text in the game's font: white on black, one 8 x 16 cell per byte.
+std::vector<uint32_t> text_pixels(const std::string& text) {
+    const long w = long(text.size()) * 8;
+    std::vector<uint32_t> out(size_t(w * 16));
+    for (size_t k = 0; k < text.size(); ++k) {
+        const uint8_t* glyph = font_glyph(uint8_t(text[k]));
+        for (long row = 0; row < 16; ++row)
+            for (long col = 0; col < 8; ++col)
+                out[size_t(row * w + long(k) * 8 + col)] =
+                    (glyph[row] & (0x80 >> col)) ? 0xFFFFFFu : 0u;
+    }
+    return out;
+}
+
 bool number(const char* text, long& out) {
     char* end = nullptr;
     out = std::strtol(text, &end, 10);
@@ -103,6 +191,16 @@ int main(int argc, char** argv) {
     }
     long x, y, w = 1, h = 1;
     if (argc < 4 || !number(argv[2], x) || !number(argv[3], y)) return fail("bad position");
+    if (argc == 6 && std::string(argv[4]) == "bmp") {
+        Bitmap bmp;
+        if (!load_bmp(argv[5], bmp)) return fail("not a 24/32-bit uncompressed BMP file");
+        return compare(p, x, y, bmp.width, bmp.height, bmp.pixels);
+    }
+    if (argc == 6 && std::string(argv[4]) == "text") {
+        const std::string text = argv[5];
+        if (text.empty()) return fail("empty text");
+        return compare(p, x, y, long(text.size()) * 8, 16, text_pixels(text));
+    }
     if (argc >= 6 && (!number(argv[4], w) || !number(argv[5], h))) return fail("bad size");
     if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > long(p.width) || y + h > long(p.height))
         return fail("rectangle outside the picture");

@@ -24,12 +24,16 @@ void play_game() {
     draw_view();
     play_next();
     show_level_password();
+    start_play_clocks();
+    play_loop();
+    if (score > high_score_points[10]) enter_high_score();
+}
+
+void start_play_clocks() {
     anim_time = float(clock_seconds());
     monster_time = float(clock_seconds());
     gravity_time = float(clock_seconds());
     last_sound_time = float(clock_seconds());
-    play_loop();
-    if (score > high_score_points[10]) enter_high_score();
 }
 
 void play_loop() {
@@ -62,7 +66,9 @@ void play_pass() {
         player_hit();
         restart_level();
     }
-    if (collectibles_left < 1) {
+    // After a game over the game ends with level 1 shown, even if that level's file holds
+    // nothing to collect: moving on would leave the menu offering level 2.
+    if (collectibles_left < 1 && game_state != 2) {
         play_next();
         ++level;  // load_level turns 21 into 1
         restart_level();

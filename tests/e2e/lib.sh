@@ -194,6 +194,28 @@ e2e_type() { timeout "$E2E_TIMEOUT" xdotool type --delay 60 "$1"; }
 e2e_mouse_move() { timeout "$E2E_TIMEOUT" xdotool mousemove_relative -- "$1" "$2"; }
 e2e_click() { timeout "$E2E_TIMEOUT" xdotool click "${1:-1}"; }
 
+# Holds a key for a while (default 0.3 s). The game looks at held keys only every 0.1 s and
+# keeps a short tap for 0.15 s, so a tap can be missed when the game is slow to look;
+# holding is safe where repeating the key's action does no harm.
+e2e_hold_key() {
+    e2e_keydown "$1"
+    sleep "${2:-0.3}"
+    e2e_keyup "$1"
+}
+
+# Taps a key and waits until a command succeeds on a screenshot; taps again, up to three
+# times, when it does not within 3 s (for keys whose action must not repeat).
+e2e_tap_until() {
+    local key=$1 why=$2 _
+    shift 2
+    for _ in 1 2 3; do
+        e2e_key "$key"
+        e2e_screen_within 3 "$@" && return 0
+        e2e_log "$key: no effect yet, tapping again"
+    done
+    e2e_fail "$why: not seen after three taps of $key"
+}
+
 # Asks the window to close, as a window manager's close button does.
 e2e_close_window() {
     timeout "$E2E_TIMEOUT" "$E2E_BUILD/tools/x_close_window" "$E2E_WINDOW" ||
@@ -229,6 +251,62 @@ e2e_wait_rect() {
         sleep 0.2
     done
 }
+
+# Takes screenshots until the command succeeds on the latest one; fails the test with the
+# message when it does not within E2E_TIMEOUT seconds.
+e2e_wait_screen() {
+    local why=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        e2e_screenshot
+        "$@" && return 0
+        ((SECONDS < deadline)) || e2e_fail "$why: not seen within ${E2E_TIMEOUT}s"
+        sleep 0.2
+    done
+}
+
+# Takes screenshots until the command succeeds on one, for at most the given seconds;
+# fails (returns 1) without ending the test.
+e2e_screen_within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while :; do
+        e2e_screenshot
+        "$@" && return 0
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# How many pixels of the rectangle (x y w h) have the colour, in the latest screenshot.
+e2e_count() { "$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" "$1" "$2" "$3" "$4" count "$5"; }
+
+# Succeeds when the latest screenshot shows the BMP file with its top-left corner at (x, y).
+e2e_bmp_is() { "$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" "$1" "$2" bmp "$3" >/dev/null; }
+
+# Fails the test unless the latest screenshot shows the BMP file at (x, y).
+e2e_expect_bmp() {
+    local why
+    why=$("$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" "$1" "$2" bmp "$3") ||
+        e2e_fail "${4:-picture $3 at $1 $2}: $why"
+}
+
+# Succeeds when the latest screenshot shows the text in the game's font, white on black,
+# from text row and column (both from 1, 8 x 16 pixel cells) on.
+e2e_text_is() {
+    "$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" $((($2 - 1) * 8)) $((($1 - 1) * 16)) text "$3" >/dev/null
+}
+
+# Fails the test unless the latest screenshot shows the text at text row and column.
+e2e_expect_text() {
+    local why
+    why=$("$E2E_BUILD/tools/xwd_pixel" "$E2E_SHOT" $((($2 - 1) * 8)) $((($1 - 1) * 16)) text "$3") ||
+        e2e_fail "${4:-text '$3' at row $1, column $2}: $why"
+}
+
+# Takes screenshots until the text stands at text row and column.
+e2e_wait_text() { e2e_wait_screen "${4:-text '$3' at row $1, column $2}" e2e_text_is "$1" "$2" "$3"; }
 
 # Waits for a line of the program's stdout matching the extended regex (anchored).
 e2e_wait_output() {
