@@ -9,6 +9,8 @@ if [[ "${1:-play}" == test ]]; then
     # End-to-end tests: window information, a window manager (full screen on X needs one),
     # Xlib for the close-request helper.
     packages+=(x11-utils openbox libx11-dev)
+    # Checks that the level files match their sources.
+    packages+=(python3)
 fi
 
 missing=()
