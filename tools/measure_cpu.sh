@@ -8,24 +8,7 @@ set -euo pipefail
 mode=${1:-menu}
 seconds=${2:-10}
 runs=${3:-3}
-root="$(cd "$(dirname "$0")/.." && pwd)"
-game="${GRABO_GAME:-$root/build/graboglumps}"
-tmp=$(mktemp -d /tmp/grabo_cpu.XXXXXX)
-display=":$((100 + RANDOM % 800))"
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-for sub in Data Sprites Wave; do cp -R "$root/$sub" "$tmp/"; done
-rm -f "$tmp/Data/High.dat"
+source "$(dirname "$0")/measure_lib.sh"
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

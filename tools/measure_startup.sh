@@ -6,24 +6,8 @@
 # /proc after the menu has been shown for 2 s. Prints each run and the medians.
 set -euo pipefail
 runs=${1:-5}
-root="$(cd "$(dirname "$0")/.." && pwd)"
-game="${GRABO_GAME:-$root/build/graboglumps}"
-tmp=$(mktemp -d /tmp/grabo_start.XXXXXX)
-display=":$((100 + RANDOM % 800))"
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} GRABO_TRACE=1
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-for sub in Data Sprites Wave; do cp -R "$root/$sub" "$tmp/"; done
-rm -f "$tmp/Data/High.dat"
+source "$(dirname "$0")/measure_lib.sh"
+export GRABO_TRACE=1
 
 starts=() peaks=()
 for run in $(seq "$runs"); do
