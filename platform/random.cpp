@@ -57,3 +57,7 @@ double random_unit() {
 void random_reset() {
     random_seed(0.0);
 }
+
+// The program starts with the generator as if seeded with 0, so that a game over before any
+// monster has chosen a direction still scatters its pictures.
+[[maybe_unused]] static const bool seeded_at_start = (random_reset(), true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/random.h"
@@ -28,6 +29,14 @@ TEST(Random, WordsMatchAnIndependentMersenneTwister) {
         const int at[6] = {0, 1, 2, 623, 624, 699};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(words[at[k]], c.want[k]) << c.seed << " #" << at[k];
     }
+}
+
+// A fresh process, before anything seeds the generator: the "threadsafe" style runs the
+// statement in a newly started copy of this program.
+TEST(RandomDeathTest, TheProgramStartsAsIfSeededWithZero) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(random_unit() == 1417766733.0 / 4294967296.0 ? 0 : 1),
+                testing::ExitedWithCode(0), "");
 }
 
 TEST(Random, UnseededAndOddSeedsBehaveAsSeedZero) {
