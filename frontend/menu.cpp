@@ -22,11 +22,6 @@ constexpr int32_t MENU_MARKER_X = 300;
 
 static float menu_time;  // clock reading of the last menu tick
 
-static void empty_key_queue() {
-    while (!key_read().empty()) {
-    }
-}
-
 static void print_sound_entry() {
     text_locate(36, 40);
     text_print(sound_on == 1 ? "SOUND EIN" : "SOUND AUS", true);
@@ -118,7 +113,7 @@ void main_menu() {
     print_entries();
     draw_title();
     draw_high_scores();
-    empty_key_queue();
+    key_queue_clear();
     menu_selection = 1;
     menu_time = float(clock_seconds());
     mouse_set(400, 300);
@@ -127,6 +122,6 @@ void main_menu() {
     for (;;) {
         if (clock_seconds() - menu_time > MENU_TICK && menu_tick()) return;
         draw_image(MENU_MARKER_X, MENU_MARKER_Y[menu_selection], sprites[SPR_BLOCK]);
-        empty_key_queue();
+        key_queue_clear();
     }
 }

@@ -8,13 +8,13 @@
 #include "platform/text.h"
 #include "world/world_state.h"
 
-static const char* const PASSWORD_ITEMS[20] = {
+constexpr int32_t PASSWORD_LEVELS = 20;
+
+static const char* const PASSWORD_ITEMS[PASSWORD_LEVELS] = {
     "====", "fo27", "ru84", "ki39", "we61", "bu45", "ja92", "ne18", "tx73", "lo56",
     "vi29", "ca88", "my42", "so07", "ge65", "pu31", "ri94", "na53", "ze26", "ku78",
 };
-const DataTable LEVEL_PASSWORDS{PASSWORD_ITEMS, 20, nullptr};
-
-constexpr int32_t PASSWORD_LEVELS = 20;
+const DataTable LEVEL_PASSWORDS{PASSWORD_ITEMS, PASSWORD_LEVELS, nullptr};
 
 void show_level_password() {
     text_locate(36, 75);
@@ -30,8 +30,7 @@ void show_level_password() {
 }
 
 void enter_password() {
-    while (!key_read().empty()) {
-    }
+    key_queue_clear();
     clear_screen();
     draw_title();
     text_locate(30, 30);

@@ -3,6 +3,12 @@
 
 double clock_seconds();
 
+// Busy-waits until more than `period` seconds have passed since the reading `start`.
+inline void wait_past(double start, double period) {
+    while (!(clock_seconds() - start > period)) {
+    }
+}
+
 // Takes pending input events and presents the page when it is unlocked, changed and a
 // refresh period has passed. Called from every polling call of the platform.
 void platform_pump();

@@ -65,6 +65,11 @@ std::string key_read() {
     return std::string(1, char(entry));
 }
 
+void key_queue_clear() {
+    while (!key_read().empty()) {
+    }
+}
+
 MouseReading mouse_get() {
     platform_pump();
     if (!pointer_available) return {-1, -1, -1, -1};

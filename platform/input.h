@@ -31,6 +31,7 @@ struct MouseReading {
 // --- the game's side ---
 bool key_down(int scan_code);
 std::string key_read();  // "", one character, or char(255) + code for an extended key
+void key_queue_clear();  // reads and drops every pending key
 std::string read_line(const std::string& prompt);
 void wait_ms_or_key(int milliseconds);
 MouseReading mouse_get();

@@ -54,6 +54,19 @@ const Image* tile_sprite(int32_t code) {
 constexpr int32_t VIEW_LEFT = 9, VIEW_RIGHT = 10, VIEW_UP = 7, VIEW_DOWN = 6;
 constexpr int32_t CELL = 40;
 
+bool view_cell_position(int64_t x, int64_t y, int32_t& px, int32_t& py) {
+    // The view's column i and row j, in 64 bits so that no position can overflow.
+    const int64_t i = x - player_x + VIEW_LEFT, j = y - player_y + VIEW_UP;
+    if (i < 0 || j < 0 || i > VIEW_LEFT + VIEW_RIGHT || j > VIEW_UP + VIEW_DOWN) return false;
+    px = int32_t(i) * CELL;
+    py = int32_t(j) * CELL;
+    return true;
+}
+
+const Image& monster_image() {
+    return sprites[anim_phase < 3 ? SPR_MONSTER1 : SPR_MONSTER2];
+}
+
 // The cell squares do not overlap, so drawing every tile first, then the player's figure
 // over its own cell, then the monsters in table order gives the same picture as the
 // cell-by-cell order (tile, player, the cell's monsters) while drawing the figure once and
@@ -69,13 +82,13 @@ void draw_view() {
         }
     }
     draw_player();
-    const Image& monster = sprites[anim_phase < 3 ? SPR_MONSTER1 : SPR_MONSTER2];
-    const int32_t count = monster_count < MONSTER_MAX ? monster_count : MONSTER_MAX;
+    const Image& monster = monster_image();
+    const int32_t count = monster_entries();
     for (int32_t k = 1; k <= count; ++k) {
-        if (monster_x[k] <= 0 || monster_y[k] <= 0) continue;  // crushed
-        const int64_t i = monster_x[k] - x0, j = monster_y[k] - y0;
-        if (i < 0 || j < 0 || i > VIEW_LEFT + VIEW_RIGHT || j > VIEW_UP + VIEW_DOWN) continue;
-        draw_image(int32_t(i) * CELL, int32_t(j) * CELL, monster);
+        // Not only crushed monsters: none in row or column 0 is drawn.
+        if (monster_x[k] <= 0 || monster_y[k] <= 0) continue;
+        int32_t px, py;
+        if (view_cell_position(monster_x[k], monster_y[k], px, py)) draw_image(px, py, monster);
     }
 
     text_locate(36, 2);

@@ -68,6 +68,10 @@ extern Image sprites[SPRITE_COUNT];
 void load_sprites();
 // The sprite of a tile code, or nullptr for a code that has none.
 const Image* tile_sprite(int32_t code);
+// The pixel position of grid cell (x, y) in the view, or false when the view does not show it.
+bool view_cell_position(int64_t x, int64_t y, int32_t& px, int32_t& py);
+// The monster picture of the current animation phase.
+const Image& monster_image();
 // Full redraw of the 20 x 14 view centred on the player and of the status line, in one lock.
 void draw_view();
 // The player's figure at (360, 280), by facing and animation phase; nothing unless playing.

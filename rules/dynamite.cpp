@@ -47,6 +47,5 @@ void explode_dynamite() {
 
     const float t0 = float(clock_seconds());
     play_explosion();
-    while (clock_seconds() - t0 <= EXPLOSION_HOLD) {
-    }
+    wait_past(t0, EXPLOSION_HOLD);
 }

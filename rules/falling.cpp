@@ -2,8 +2,6 @@
 // drops, lowest first, cell by cell with a 0.04 s wait per cell.
 #include "rules/falling.h"
 
-#include <algorithm>
-
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "presentation/sound_effects.h"
@@ -16,18 +14,8 @@ int32_t fall_offset;
 
 namespace {
 
-constexpr int32_t HEAVY = 20;
 constexpr int32_t VIEW_PLAYER_Y = 280;
 constexpr int32_t CELL = 40;
-
-bool is_alive(int32_t i) {
-    return !(monster_x[i] == 0 && monster_y[i] == 0);
-}
-
-// Entries 1..n of the monster tables; the tables hold 21 monsters at most.
-int32_t monster_entries() {
-    return std::clamp<int32_t>(monster_count, 0, MONSTER_MAX);
-}
 
 // One cell of the fall: the object moves from fall_row to fall_row + 1 and is drawn there.
 void fall_one_cell() {
@@ -61,7 +49,7 @@ void fall_check() {
     for (;;) {
         const int64_t r = int64_t(player_y) - k;
         // Outside the grid reads as TILE_OUTSIDE, which is not heavy: the scan ends at row 0.
-        if (grid_at(fall_column, r) < HEAVY) return;
+        if (!is_heavy(grid_at(fall_column, r))) return;
         fall_row = int32_t(r);
         fall_offset = -CELL - CELL * j;
         float step_time = float(clock_seconds());
@@ -78,12 +66,12 @@ void fall_check() {
                         ++player_y;
                         ++k;  // the scan row stays the same grid row
                     }
-                    if (grid_at(player_x, player_y) >= HEAVY) game_state = 1;
+                    if (is_heavy(grid_at(player_x, player_y))) game_state = 1;
                 }
                 // A monster in the cell the object has entered travels down inside it.
                 const int32_t n = monster_entries();
                 for (int32_t i = 1; i <= n; ++i) {
-                    if (is_alive(i) && monster_x[i] == fall_column &&
+                    if (!monster_crushed(i) && monster_x[i] == fall_column &&
                         int64_t(monster_y[i]) == int64_t(fall_row) - 1)
                         ++monster_y[i];
                 }
@@ -96,7 +84,7 @@ void fall_check() {
         // Landing: monsters in the landed cell are crushed and the object becomes a stone.
         const int32_t n = monster_entries();
         for (int32_t i = 1; i <= n; ++i) {
-            if (is_alive(i) && monster_x[i] == fall_column && monster_y[i] == fall_row) {
+            if (!monster_crushed(i) && monster_x[i] == fall_column && monster_y[i] == fall_row) {
                 monster_x[i] = 0;
                 monster_y[i] = 0;
                 score += 1000;

@@ -2,7 +2,6 @@
 // (never left) on a schedule and when blocked, and pursues the player along his row or column.
 #include "rules/monsters.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,16 +23,6 @@ bool valid_entry(int32_t i) {
     return i >= 0 && i <= MONSTER_MAX;
 }
 
-// The pixel position of a grid cell in the view, or false when the cell is not shown.
-bool view_position(int64_t x, int64_t y, int32_t& px, int32_t& py) {
-    const int64_t column = x - player_x + 9;
-    const int64_t row = y - player_y + 7;
-    if (column < 0 || column > 19 || row < 0 || row > 13) return false;
-    px = int32_t(column * 40);
-    py = int32_t(row * 40);
-    return true;
-}
-
 int32_t neighbour(int32_t i, int32_t d) {
     return grid_at(int64_t(monster_x[i]) + DX[d], int64_t(monster_y[i]) + DY[d]);
 }
@@ -48,14 +37,15 @@ void monsters_reset() {
 void erase_monster(int32_t i) {
     if (!valid_entry(i)) return;
     int32_t px, py;
-    if (view_position(monster_x[i], monster_y[i], px, py)) draw_image(px, py, sprites[SPR_EMPTY]);
+    if (view_cell_position(monster_x[i], monster_y[i], px, py))
+        draw_image(px, py, sprites[SPR_EMPTY]);
 }
 
 void draw_monster(int32_t i) {
     if (!valid_entry(i) || monster_x[i] <= 0 || monster_y[i] <= 0) return;
     int32_t px, py;
-    if (!view_position(monster_x[i], monster_y[i], px, py)) return;
-    draw_image(px, py, sprites[anim_phase < 3 ? SPR_MONSTER1 : SPR_MONSTER2]);
+    if (!view_cell_position(monster_x[i], monster_y[i], px, py)) return;
+    draw_image(px, py, monster_image());
 }
 
 void choose_monster_direction(int32_t i) {
@@ -73,9 +63,9 @@ void choose_monster_direction(int32_t i) {
 }
 
 void monster_step() {
-    const int32_t n = std::min<int32_t>(monster_count, MONSTER_MAX);
+    const int32_t n = monster_entries();
     for (int32_t i = 1; i <= n; ++i) {
-        if (monster_x[i] == 0 && monster_y[i] == 0) continue;  // crushed
+        if (monster_crushed(i)) continue;
 
         if (++monster_step_counter[i] > 2) {
             choose_monster_direction(i);

@@ -16,8 +16,9 @@ constexpr int32_t POINTER_CENTRE_X = 400;
 constexpr int32_t POINTER_CENTRE_Y = 300;
 constexpr int32_t POINTER_DEAD_ZONE = 10;
 
-bool enterable(int32_t code) {
-    return code < 10;
+// Sand, an empty cell or a pick-up.
+bool can_enter(int32_t code) {
+    return code < 10 || is_pickup(code);
 }
 
 // Score, counters and sound of a pick-up; `code` is one of 30..33.
@@ -48,24 +49,34 @@ void take_pickup(int32_t code) {
     }
 }
 
+// The move into the neighbour (dx, dy) that holds `code`: the old cell is emptied, and a
+// pick-up is taken and its cell emptied.
+void enter_cell(int32_t dx, int32_t dy, int32_t code) {
+    grid_set(player_x, player_y, TILE_EMPTY);
+    player_x += dx;
+    player_y += dy;
+    if (is_pickup(code)) {
+        take_pickup(code);
+        grid_set(player_x, player_y, TILE_EMPTY);
+    }
+}
+
 // A step right (d = 1) or left (d = -1); the column left behind gets its falling check.
 void step_sideways(int32_t d) {
     const int32_t target = grid_at(int64_t(player_x) + d, player_y);
-    if (!enterable(target) && !is_pickup(target)) return;
-    grid_set(player_x, player_y, TILE_EMPTY);
-    player_x += d;
-    if (is_pickup(target)) {
-        take_pickup(target);
-        grid_set(player_x, player_y, TILE_EMPTY);
-    }
+    if (!can_enter(target)) return;
+    enter_cell(d, 0, target);
     // The view first, so that the fall is drawn over the re-centred picture.
     draw_view();
     fall_column = player_x - d;
     fall_check();
 }
 
-// After every move attempt: the gravity period restarts and the pointer goes back to the centre.
-void after_move_attempt() {
+// A move attempt in the direction `facing`; after it, whether or not the step was taken, the
+// gravity period restarts and the pointer goes back to the centre.
+void attempt_move(int32_t facing, void (*step)()) {
+    player_facing = facing;
+    step();
     gravity_time = float(clock_seconds());
     mouse_set(POINTER_CENTRE_X, POINTER_CENTRE_Y);
 }
@@ -82,13 +93,8 @@ void step_left() {
 void step_down() {
     const int32_t below = grid_at(player_x, int64_t(player_y) + 1);
     const int32_t above = grid_at(player_x, int64_t(player_y) - 1);
-    if (above < 20 && (enterable(below) || is_pickup(below))) {
-        grid_set(player_x, player_y, TILE_EMPTY);
-        ++player_y;
-        if (is_pickup(below)) {
-            take_pickup(below);
-            grid_set(player_x, player_y, TILE_EMPTY);
-        }
+    if (!is_heavy(above) && can_enter(below)) {
+        enter_cell(0, 1, below);
         draw_view();
         return;
     }
@@ -99,21 +105,15 @@ void step_down() {
 
 void step_up() {
     const int32_t above = grid_at(player_x, int64_t(player_y) - 1);
-    if (!enterable(above) && !is_pickup(above)) return;
-    grid_set(player_x, player_y, TILE_EMPTY);
-    --player_y;
-    if (is_pickup(above)) {
-        take_pickup(above);
-        grid_set(player_x, player_y, TILE_EMPTY);
-    }
+    if (!can_enter(above)) return;
+    enter_cell(0, -1, above);
     // No redraw and no falling check here: the tick redraws, and an object above stays
     // hanging until a later check of this column.
 }
 
 void player_input_tick() {
     // Only the held-key state steers; typed keys must not pile up.
-    while (!key_read().empty()) {
-    }
+    key_queue_clear();
     const MouseReading pointer = mouse_get();
     mouse_x = pointer.x;
     mouse_y = pointer.y;
@@ -125,27 +125,14 @@ void player_input_tick() {
     const bool pointer_up = pointer_known && mouse_y < POINTER_CENTRE_Y - POINTER_DEAD_ZONE;
 
     if (key_down(SC_ESCAPE)) game_state = 1;
-    if (key_down(SC_RIGHT) || pointer_right) {
-        player_facing = 0;
-        step_right();
-        after_move_attempt();
-    }
-    if (key_down(SC_LEFT) || pointer_left) {
-        player_facing = 1;
-        step_left();
-        after_move_attempt();
-    }
-    if (key_down(SC_DOWN) || pointer_down) {
-        player_facing = 1;
-        step_down();
-        after_move_attempt();
-    }
-    if (key_down(SC_UP) || pointer_up) {
-        player_facing = 0;
-        step_up();
-        draw_view();
-        after_move_attempt();
-    }
+    if (key_down(SC_RIGHT) || pointer_right) attempt_move(0, step_right);
+    if (key_down(SC_LEFT) || pointer_left) attempt_move(1, step_left);
+    if (key_down(SC_DOWN) || pointer_down) attempt_move(1, step_down);
+    if (key_down(SC_UP) || pointer_up)
+        attempt_move(0, [] {
+            step_up();
+            draw_view();  // the up-step does not redraw by itself
+        });
     if (key_down(SC_S)) {
         sound_on = sound_on == 0 ? 1 : 0;
         text_locate(23, 43);

@@ -31,11 +31,10 @@ void load_level() {
     collectibles_left = 0;
     monster_count = 0;
 
-    // Empty the previous level's rectangle, row and column 0 included.
-    const int32_t old_width = level_width < GRID_MAX ? level_width : GRID_MAX;
-    const int32_t old_height = level_height < GRID_MAX ? level_height : GRID_MAX;
-    for (int32_t x = 0; x <= old_width; ++x)
-        for (int32_t y = 0; y <= old_height; ++y) grid_set(x, y, TILE_EMPTY);
+    // Empty the previous level's rectangle, row and column 0 included; its size was cut to
+    // 0..550 when it was read.
+    for (int32_t x = 0; x <= level_width; ++x)
+        for (int32_t y = 0; y <= level_height; ++y) grid_set(x, y, TILE_EMPTY);
 
     if (level > 20) level = 1;
 
@@ -61,7 +60,6 @@ void load_level() {
     file_close();
 
     // Keys typed during the previous level or the life-loss sequence must not carry over.
-    while (!key_read().empty()) {
-    }
+    key_queue_clear();
     draw_view();
 }

@@ -95,8 +95,7 @@ void player_hit() {
     --lives;
     draw_image_xor(355, 270, sprites[SPR_DEAD]);
     anim_time = float(clock_seconds());
-    while (!(clock_seconds() - anim_time > LIFE_LOSS_PAUSE)) {
-    }
+    wait_past(anim_time, LIFE_LOSS_PAUSE);
     if (lives > 0) {
         game_state = 0;
         curtain_wipe();
@@ -127,8 +126,7 @@ void curtain_wipe() {
         const double step_start = clock_seconds();
         draw_line(0, i, SCREEN_WIDTH, i, 0);
         draw_line(0, SCREEN_HEIGHT - 1 - i, SCREEN_WIDTH, SCREEN_HEIGHT - 1 - i, 0);
-        while (!(clock_seconds() - step_start > WIPE_STEP)) {
-        }
+        wait_past(step_start, WIPE_STEP);
     }
     clear_screen();
 }

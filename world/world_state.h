@@ -31,6 +31,9 @@ constexpr int32_t MONSTER_MAX = 21;
 
 inline bool is_collectible(int32_t code) { return code >= TILE_APPLE && code <= TILE_EXTRA_LIFE; }
 inline bool is_pickup(int32_t code) { return code >= TILE_APPLE && code <= TILE_SAND_FACE; }
+// Codes 20 and above (stones, dynamite, pick-ups): they fall, and one above the player
+// stops his step down.
+inline bool is_heavy(int32_t code) { return code >= TILE_STONE; }
 
 // grid[x][y], x the column; cells of one column are adjacent in memory.
 extern int32_t grid[GRID_SIZE][GRID_SIZE];
@@ -42,6 +45,16 @@ extern int32_t score, lives, level, collectibles_left, game_state, sound_on, fal
 extern float anim_time, monster_time, gravity_time, last_sound_time;
 // The pointer as last read by the play input or the menu.
 extern int32_t mouse_x, mouse_y;
+
+// How many entries of the monster tables are in use: entries 1..n, n at most 21.
+inline int32_t monster_entries() {
+    if (monster_count < 0) return 0;
+    return monster_count < MONSTER_MAX ? monster_count : MONSTER_MAX;
+}
+// A crushed monster's entry is set to (0, 0) and stays in the table.
+inline bool monster_crushed(int32_t i) {
+    return monster_x[i] == 0 && monster_y[i] == 0;
+}
 
 // Reads a cell; outside 0..550 it is TILE_OUTSIDE.
 inline int32_t grid_at(int64_t x, int64_t y) {
