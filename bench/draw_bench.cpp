@@ -1,8 +1,7 @@
-// Drawing speed: a full play view of tiles against the plain cost of moving one page,
-// and the status line's number fields.
+// Drawing speed: a full play view of tiles, and the status line's number fields. The cost
+// of one plain page copy, to compare with, is view_bench's BM_CopyPage.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/screen.h"
@@ -23,16 +22,6 @@ static void BM_Draw280Tiles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 280);
 }
 BENCHMARK(BM_Draw280Tiles);
-
-// The floor: one memcpy of the whole 800 x 600 page.
-static void BM_PageMemcpy(benchmark::State& state) {
-    static std::vector<uint32_t> source(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFF123456u);
-    for (auto _ : state) {
-        std::memcpy(screen_pixels, source.data(), sizeof(screen_pixels));
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PageMemcpy);
 
 // The status line's three fields, as each view redraw prints them.
 static void BM_StatusFields(benchmark::State& state) {

@@ -1,17 +1,11 @@
 // libFuzzer target: any bytes as a level file, loaded with load_level, then a few steps of
 // the rules over the result. Whatever the file holds, the counts must match the grid and
 // nothing may be read or written outside the arrays (the sanitizers watch that).
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "platform/files.h"
+#include "fuzz/fuzz_support.h"
 #include "platform/platform.h"
-#include "platform/screen.h"
 #include "presentation/sprites.h"
 #include "rules/falling.h"
 #include "rules/monsters.h"
@@ -20,23 +14,12 @@
 
 namespace {
 
-std::string level_file;
-
-void set_up_once() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    char templ[] = "/tmp/grabo_level_fuzz_XXXXXX";
-    const char* dir = mkdtemp(templ);
-    if (!dir) std::abort();
-    const std::string root = dir;
-    const std::string data = root + "/Data";
-    if (mkdir(data.c_str(), 0755) != 0) std::abort();
-    level_file = data + "/l01.dat";
-    set_game_root(root);
-    screen_open();
+// The game folder, with every sprite a solid colour so that drawing has something to copy.
+std::string set_up_once() {
+    const std::string file = fuzz_game_folder("l01.dat");
     for (int i = 0; i < SPRITE_COUNT; ++i)
         sprites[i] = image_create(SPRITE_FILES[i].width, SPRITE_FILES[i].height, 0xFF00FF00u);
+    return file;
 }
 
 void check(bool ok) {
@@ -57,11 +40,8 @@ void check_world() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    set_up_once();
-    FILE* out = std::fopen(level_file.c_str(), "wb");
-    if (!out) std::abort();
-    if (size) std::fwrite(data, 1, size, out);
-    std::fclose(out);
+    static const std::string level_file = set_up_once();
+    write_input(level_file, data, size);
 
     // Each input on its own, so that a failure replays from its file alone.
     world_state_reset();

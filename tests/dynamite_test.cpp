@@ -16,15 +16,9 @@ namespace {
 // The player at (5, 10) has just stepped right out of (4, 10); the level is `height` rows.
 // The clock is past the first 0.1 s, so that rate-limited sounds can play.
 void start(int32_t height) {
-    reset_all();
-    level_width = 30;
-    level_height = height;
-    player_x = 5;
-    player_y = 10;
+    empty_level(30, height, 5, 10);
     fall_column = 4;
-    fake_host::set_time_limit(100.0);
-    while (clock_seconds() < 1.0) {
-    }
+    run_until(1.0);
 }
 
 }  // namespace

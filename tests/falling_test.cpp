@@ -15,12 +15,7 @@ namespace {
 
 // An empty level with the player at (px, py); a broken loop fails instead of hanging.
 void start(int32_t px, int32_t py) {
-    reset_all();
-    level_width = 40;
-    level_height = 40;
-    player_x = px;
-    player_y = py;
-    fake_host::set_time_limit(100.0);
+    empty_level(40, 40, px, py);
 }
 
 }  // namespace
@@ -31,9 +26,7 @@ TEST(Falling, RunAboveVacatedCellFallsLowestFirst) {
     start(5, 10);
     fill_column(4, 6, {TILE_SAND, TILE_STONE, TILE_STONE2, TILE_STONE3, TILE_EMPTY, TILE_WALL1});
     fall_column = 4;
-    const double t0 = clock_seconds();
-    fall_check();
-    const double took = fake_host::now() - t0;
+    const double took = virtual_seconds_of(fall_check);
 
     EXPECT_EQ(grid_at(4, 10), TILE_STONE3);
     EXPECT_EQ(grid_at(4, 9), TILE_STONE2);
@@ -78,9 +71,7 @@ TEST(Falling, StoneOnThePlayerCarriesHimDownThenHits) {
         int32_t row = 11;
         for (const int32_t code : c.below) grid_set(5, row++, code);
         fall_column = 5;
-        const double t0 = clock_seconds();
-        fall_check();
-        const double took = fake_host::now() - t0;
+        const double took = virtual_seconds_of(fall_check);
 
         SCOPED_TRACE(c.player_row * 100 + c.stone_row);
         EXPECT_EQ(player_y, c.player_row);

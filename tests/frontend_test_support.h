@@ -1,6 +1,8 @@
-// Helpers for the front end's suites: reading text back from the page, running the menu.
+// Helpers for reading the page back (text cells, areas, pixel counts) and filling it.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "platform/screen.h"
@@ -44,4 +46,14 @@ inline bool area_is(int x1, int y1, int x2, int y2, uint32_t colour) {
         for (int x = x1; x <= x2; ++x)
             if (screen_pixel(x, y) != colour) return false;
     return true;
+}
+
+// Sets every pixel of the page to the colour.
+inline void fill_screen(uint32_t colour) {
+    std::fill(std::begin(screen_pixels), std::end(screen_pixels), colour);
+}
+
+// How many pixels of the page have the colour.
+inline int count_pixels(uint32_t colour) {
+    return int(std::count(std::begin(screen_pixels), std::end(screen_pixels), colour));
 }

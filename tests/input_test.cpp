@@ -7,12 +7,10 @@ TEST(Input, HeldKeyIsDownUntilReleased) {
     reset_all();
     fake_host::hold_key(0.5, 1.0, SC_RIGHT);
     EXPECT_FALSE(key_down(SC_RIGHT));
-    while (clock_seconds() < 0.6) {
-    }
+    run_until(0.6);
     EXPECT_TRUE(key_down(SC_RIGHT));
     EXPECT_TRUE(key_down(SC_RIGHT));
-    while (clock_seconds() < 1.1) {
-    }
+    run_until(1.1);
     EXPECT_FALSE(key_down(SC_RIGHT));
 }
 
@@ -25,8 +23,7 @@ TEST(Input, ShortTapCountsAtTheNextLookOnly) {
     for (const Case& c : cases) {
         reset_all();
         fake_host::hold_key(0.50, 0.52, SC_DOWN);
-        while (clock_seconds() < 0.52 + c.look_after_release) {
-        }
+        run_until(0.52 + c.look_after_release);
         EXPECT_EQ(key_down(SC_DOWN), c.counts) << c.look_after_release;
         EXPECT_FALSE(key_down(SC_DOWN));
     }
@@ -50,11 +47,9 @@ TEST(Input, FocusLossReleasesKeysAndHidesThePointer) {
     reset_all();
     fake_host::key_press(0.1, SC_LSHIFT);
     fake_host::focus(0.2, false);
-    while (clock_seconds() < 0.15) {
-    }
+    run_until(0.15);
     EXPECT_TRUE(key_down(SC_LSHIFT));
-    while (clock_seconds() < 0.25) {
-    }
+    run_until(0.25);
     EXPECT_FALSE(key_down(SC_LSHIFT));
     EXPECT_EQ(mouse_get().y, -1);
 }
@@ -74,13 +69,11 @@ TEST(Clock, UnlockedDrawingIsPresentedAtTheNextRefresh) {
     const int before = fake_host::presents();
     draw_line(0, 10, 800, 10, 0);
     const double t0 = clock_seconds();
-    while (clock_seconds() - t0 < 0.02) {
-    }
+    run_until(t0 + 0.02);
     EXPECT_EQ(fake_host::presents(), before + 1);
     screen_lock();
     draw_line(0, 20, 800, 20, 0);
-    while (clock_seconds() - t0 < 0.1) {
-    }
+    run_until(t0 + 0.1);
     EXPECT_EQ(fake_host::presents(), before + 1);
     screen_unlock();
     EXPECT_EQ(fake_host::presents(), before + 2);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tests/frontend_test_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -24,18 +25,6 @@ void type_keys(const std::string& keys) {
         else
             fake_host::type_char(t, uint8_t(keys[i]));
     }
-}
-
-// Whether the text cell shows the character as the text layer draws it.
-bool cell_shows(int row, int column, uint8_t code) {
-    const uint8_t* glyph = font_glyph(code);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const bool set = glyph[y] & (0x80 >> x);
-            const uint32_t want = set ? COLOR_FOREGROUND : COLOR_BACKGROUND;
-            if (screen_pixel((column - 1) * 8 + x, (row - 1) * 16 + y) != want) return false;
-        }
-    return true;
 }
 
 std::string typed_line(const std::string& keys) {
@@ -126,13 +115,13 @@ TEST(LineInput, EchoWrapsAtColumn100AndScrollsAtTheBottom) {
     // "? " at columns 90 and 91, the text from column 92: it runs past column 100, goes on
     // in the next row, and the page moves up a row to make room.
     EXPECT_EQ(read_line(""), "bcdefghijklmnopqrst");
-    EXPECT_TRUE(cell_shows(36, 90, '?'));
-    EXPECT_TRUE(cell_shows(36, 92, 'b'));  // shifted left by the deletion
-    EXPECT_TRUE(cell_shows(36, 100, 'j'));
-    EXPECT_TRUE(cell_shows(37, 1, 'k'));
-    EXPECT_TRUE(cell_shows(37, 10, 't'));
-    EXPECT_TRUE(cell_shows(37, 11, ' '));  // the deleted character's old cell wiped
-    EXPECT_TRUE(cell_shows(37, 12, ' '));
+    EXPECT_EQ(screen_char(36, 90), '?');
+    EXPECT_EQ(screen_char(36, 92), 'b');  // shifted left by the deletion
+    EXPECT_EQ(screen_char(36, 100), 'j');
+    EXPECT_EQ(screen_char(37, 1), 'k');
+    EXPECT_EQ(screen_char(37, 10), 't');
+    EXPECT_EQ(screen_char(37, 11), ' ');  // the deleted character's old cell wiped
+    EXPECT_EQ(screen_char(37, 12), ' ');
     EXPECT_EQ(text_row, 37);  // the line break waits at the bottom
     EXPECT_EQ(text_column, 11);
 }

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "presentation/sprites.h"
 #include "rules/monsters.h"
+#include "tests/frontend_test_support.h"
 #include "tests/test_support.h"
 #include "world/world_state.h"
 
@@ -14,12 +15,7 @@ namespace {
 
 // An empty level with the player far from everything.
 void start() {
-    reset_all();
-    level_width = 40;
-    level_height = 40;
-    player_x = 30;
-    player_y = 30;
-    fake_host::set_time_limit(10000.0);
+    empty_level(40, 40, 30, 30, 10000.0);
 }
 
 void add_monster(int32_t i, int32_t x, int32_t y, int32_t direction) {
@@ -48,12 +44,6 @@ double second_choosing(int32_t direction) {
         if (int32_t(std::floor(3 * random_unit())) == direction) return s;
     }
     return -1;
-}
-
-int count_pixels(uint32_t colour) {
-    int n = 0;
-    for (const uint32_t p : screen_pixels) n += p == colour;
-    return n;
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/platform.h"
 #include "presentation/sprites.h"
+#include "tests/frontend_test_support.h"
 #include "tests/level_fixture.h"
 #include "tests/test_support.h"
 #include "frontend/high_scores.h"
@@ -14,24 +13,9 @@
 
 namespace {
 
-void wait_until(double t) {
-    while (clock_seconds() < t) {
-    }
-}
-
-void fill_screen(uint32_t colour) {
-    for (uint32_t& p : screen_pixels) p = colour;
-}
-
+// Every pixel of the page's row y has the colour.
 bool row_is(int y, uint32_t colour) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x)
-        if (screen_pixel(x, y) != colour) return false;
-    return true;
-}
-
-bool screen_has(uint32_t colour) {
-    return std::find(std::begin(screen_pixels), std::end(screen_pixels), colour) !=
-           std::end(screen_pixels);
+    return area_is(0, y, SCREEN_WIDTH - 1, y, colour);
 }
 
 // Sounds other than the frequent landing sound, which the rate limit may drop.
@@ -47,7 +31,7 @@ std::vector<std::string> main_sounds() {
 
 // Runs `f` until the virtual clock passes `t`, then stops it where it is.
 template <typename F>
-void run_until(double t, F f) {
+void run_with_limit(double t, F f) {
     fake_host::set_time_limit(t);
     try {
         f();
@@ -82,7 +66,7 @@ std::string start_level(int number, const std::vector<std::string>& rows) {
     level = number;
     lives = 2;
     load_level();
-    wait_until(1.0);
+    run_until(1.0);
     anim_time = monster_time = gravity_time = last_sound_time = float(clock_seconds());
     return root;
 }
@@ -92,16 +76,14 @@ std::string start_level(int number, const std::vector<std::string>& rows) {
 TEST(Wipe, LinesSweepFromBothEdgesThenTheScreenIsBlack) {
     reset_all();
     fill_screen(0xFFFFFFFFu);
-    run_until(0.3, curtain_wipe);  // about 59 steps: i = 0 .. 116
+    run_with_limit(0.3, curtain_wipe);  // about 59 steps: i = 0 .. 116
     for (int y : {0, 2, 100, 116}) EXPECT_TRUE(row_is(y, 0)) << y;
     for (int y : {599, 597, 499, 483}) EXPECT_TRUE(row_is(y, 0)) << y;
     for (int y : {1, 3, 200, 300, 301, 400, 598}) EXPECT_TRUE(row_is(y, 0xFFFFFFFFu)) << y;
 
     reset_all();
     fill_screen(0xFFFFFFFFu);
-    const double t0 = clock_seconds();
-    curtain_wipe();
-    const double took = clock_seconds() - t0;
+    const double took = virtual_seconds_of(curtain_wipe);
     EXPECT_GT(took, 301 * WIPE_STEP);
     EXPECT_LT(took, 1.6);
     for (int y = 0; y < SCREEN_HEIGHT; ++y) ASSERT_TRUE(row_is(y, COLOR_BACKGROUND)) << y;
@@ -113,7 +95,7 @@ TEST(PlayerHit, LifeLostShowsTheDeadFigureThenWipes) {
     grid[10][10] = TILE_SAND;
     lives = 2;
     game_state = 1;
-    run_until(2.0, player_hit);  // inside the 3 s pause
+    run_with_limit(2.0, player_hit);  // inside the 3 s pause
     EXPECT_EQ(lives, 1);
     EXPECT_EQ(main_sounds(), std::vector<std::string>{"Wave/Autsch.wav"});
     const uint32_t dead = test_sprite_colour(SPR_DEAD);
@@ -127,15 +109,13 @@ TEST(PlayerHit, LifeLostShowsTheDeadFigureThenWipes) {
     lives = 2;
     game_state = 1;
     level = 6;
-    const double t0 = clock_seconds();
-    player_hit();
-    const double took = clock_seconds() - t0;
+    const double took = virtual_seconds_of(player_hit);
     EXPECT_GT(took, LIFE_LOSS_PAUSE + 301 * WIPE_STEP);
     EXPECT_LT(took, 4.7);
     EXPECT_EQ(lives, 1);
     EXPECT_EQ(game_state, 0);
     EXPECT_EQ(level, 6);
-    EXPECT_FALSE(screen_has(test_sprite_colour(SPR_DEAD) ^ test_sprite_colour(SPR_EMPTY)));
+    EXPECT_EQ(count_pixels(test_sprite_colour(SPR_DEAD) ^ test_sprite_colour(SPR_EMPTY)), 0);
 }
 
 TEST(PlayerHit, LastLifeLostEndsTheGameAfterFiveSecondsOfPictures) {
@@ -143,24 +123,22 @@ TEST(PlayerHit, LastLifeLostEndsTheGameAfterFiveSecondsOfPictures) {
     lives = 1;
     level = 7;
     game_state = 1;
-    run_until(3.0 + 2.5, player_hit);
+    run_with_limit(3.0 + 2.5, player_hit);
     EXPECT_EQ(game_state, 2);
     EXPECT_EQ(level, 1);
-    EXPECT_TRUE(screen_has(test_sprite_colour(SPR_GAME_OVER)));
+    EXPECT_GT(count_pixels(test_sprite_colour(SPR_GAME_OVER)), 0);
 
     reset_all();
     lives = 1;
     level = 7;
     game_state = 1;
-    const double t0 = clock_seconds();
-    player_hit();
-    const double took = clock_seconds() - t0;
+    const double took = virtual_seconds_of(player_hit);
     EXPECT_GT(took, LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 301 * WIPE_STEP);
     EXPECT_LT(took, 9.7);
     EXPECT_EQ(lives, 0);
     EXPECT_EQ(game_state, 2);
     EXPECT_EQ(level, 1);
-    EXPECT_FALSE(screen_has(test_sprite_colour(SPR_GAME_OVER)));
+    EXPECT_EQ(count_pixels(test_sprite_colour(SPR_GAME_OVER)), 0);
 }
 
 // Each 0.1 s tick advances the phase; the figure is redrawn at phases 1 and 3 only, and
@@ -172,7 +150,7 @@ TEST(PlayPass, AnimationTick) {
         fill_screen(marker);
         anim_phase = from;
         player_facing = 1;
-        wait_until(clock_seconds() + 0.11);
+        run_until(clock_seconds() + 0.11);
         play_pass();
         const int32_t to = (from + 1) % 7;
         EXPECT_EQ(anim_phase, to);
@@ -190,14 +168,13 @@ TEST(PlayPass, NothingIsDueWithinThePeriods) {
     const uint32_t marker = 0xFF0F0F0Fu;
     fill_screen(marker);
     const float started = anim_time;
-    wait_until(started + 0.0999);
+    run_until(started + 0.0999);
     play_pass();
     EXPECT_EQ(anim_phase, 0);
     EXPECT_EQ(anim_time, started);
     EXPECT_EQ(monster_time, started);
     EXPECT_EQ(gravity_time, started);
-    EXPECT_TRUE(std::all_of(std::begin(screen_pixels), std::end(screen_pixels),
-                            [&](uint32_t p) { return p == marker; }));
+    EXPECT_EQ(count_pixels(marker), SCREEN_WIDTH * SCREEN_HEIGHT);
 }
 
 // The input tick carries out the player's keys only while playing.
@@ -206,7 +183,7 @@ TEST(PlayPass, InputOnlyWhilePlaying) {
         start_level(1, {"#####", "#P..#", "#a..#", "#####"});
         fake_host::hold_key(0.0, 100.0, SC_RIGHT);
         game_state = state;
-        wait_until(clock_seconds() + 0.11);
+        run_until(clock_seconds() + 0.11);
         play_pass();
         EXPECT_EQ(player_x, state == 0 ? 3 : 2) << state;
         EXPECT_EQ(anim_phase, 1);
@@ -257,7 +234,7 @@ TEST(PlayPass, HitIsHandledBeforeTheLevelCountsAsComplete) {
 TEST(PlayPass, MonstersMoveOnlyAfterTheNextLevelIsLoaded) {
     const std::string root = start_level(1, CLOSED);
     write_file(level_path(root, 2), level_text(CRUSH));
-    wait_until(clock_seconds() + 0.31);
+    run_until(clock_seconds() + 0.31);
     collectibles_left = 0;
     play_pass();
     ASSERT_EQ(fake_host::sounds().size(), 1u);
@@ -268,7 +245,7 @@ TEST(PlayPass, MonstersMoveOnlyAfterTheNextLevelIsLoaded) {
 // A stone crushes the player in the gravity check; the same pass runs the life loss.
 TEST(PlayPass, HitFoundByGravityIsHandledInTheSamePass) {
     start_level(1, CRUSH);
-    wait_until(clock_seconds() + 0.71);
+    run_until(clock_seconds() + 0.71);
     play_pass();
     EXPECT_EQ(lives, 1);
     EXPECT_EQ(game_state, 0);
@@ -284,15 +261,14 @@ TEST(PlayGame, CrushedTwiceEndsTheGameAtLevelOne) {
     write_file(level_path(root, 1), level_text(CLOSED));
     level = 2;
     fake_host::set_time_limit(20.0);
-    const double t0 = clock_seconds();
-    play_game();
+    const double took = virtual_seconds_of(play_game);
     EXPECT_EQ(game_state, 2);
     EXPECT_EQ(lives, 0);
     EXPECT_EQ(level, 1);
     EXPECT_EQ(player_x, 4);  // level 1 is loaded for the next game
     EXPECT_EQ(main_sounds(),
               (std::vector<std::string>{"Wave/next.wav", "Wave/Autsch.wav", "Wave/Autsch.wav"}));
-    EXPECT_GT(clock_seconds() - t0, 2 * LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 2 * 301 * WIPE_STEP);
+    EXPECT_GT(took, 2 * LIFE_LOSS_PAUSE + GAME_OVER_SHOW + 2 * 301 * WIPE_STEP);
 }
 
 // A game lost over a level 1 without collectibles (here: no file at all) still ends at

@@ -13,14 +13,8 @@ namespace {
 
 // An empty level with the player at (10, 10); the clock past the first 0.1 s.
 void start() {
-    reset_all();
-    level_width = 30;
-    level_height = 30;
-    player_x = 10;
-    player_y = 10;
-    fake_host::set_time_limit(100.0);
-    while (clock_seconds() < 1.0) {
-    }
+    empty_level(30, 30, 10, 10);
+    run_until(1.0);
 }
 
 enum Dir { RIGHT, LEFT, DOWN, UP };

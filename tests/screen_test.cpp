@@ -6,6 +6,7 @@
 
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "tests/frontend_test_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -27,10 +28,6 @@ std::vector<uint32_t> page() {
     return {std::begin(screen_pixels), std::end(screen_pixels)};
 }
 
-void fill_page(uint32_t colour) {
-    std::fill(std::begin(screen_pixels), std::end(screen_pixels), colour);
-}
-
 }  // namespace
 
 TEST(Screen, ImageCopyIsOpaqueAndClippedAtEveryEdge) {
@@ -41,7 +38,7 @@ TEST(Screen, ImageCopyIsOpaqueAndClippedAtEveryEdge) {
                  {-100, 0},  {0, -100},  {-99, -99}, {INT_MIN, 0}, {INT_MAX, INT_MAX}};
     for (const Case& c : cases) {
         reset_all();
-        fill_page(0xFFFFFFFFu);
+        fill_screen(0xFFFFFFFFu);
         draw_image(c.x, c.y, image);
         for (int py = 0; py < SCREEN_HEIGHT; ++py)
             for (int px = 0; px < SCREEN_WIDTH; ++px) {
@@ -118,8 +115,7 @@ TEST(Screen, LinesAreClippedToThePage) {
     for (const Case& c : cases) {
         reset_all();
         draw_line(c.x1, c.y1, c.x2, c.y2, 0x00000065u);
-        const int set = int(std::count(std::begin(screen_pixels), std::end(screen_pixels), 0x65u));
-        EXPECT_EQ(set, c.set) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        EXPECT_EQ(count_pixels(0x65u), c.set) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
         for (const Pixel& p : c.on) EXPECT_EQ(screen_pixel(p.x, p.y), 0x65u);
     }
 }
@@ -157,7 +153,7 @@ TEST(Screen, ClippedLinesMatchTheFullWalk) {
     // Across the whole coordinate range: the page's diagonal, found without 2^32 steps.
     reset_all();
     draw_line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0x77u);
-    EXPECT_EQ(std::count(std::begin(screen_pixels), std::end(screen_pixels), 0x77u), 600);
+    EXPECT_EQ(count_pixels(0x77u), 600);
     for (int i = 0; i < 600; ++i) EXPECT_EQ(screen_pixel(i, i), 0x77u);
 }
 
@@ -178,7 +174,7 @@ TEST(Screen, BoxesAreOutlinesClippedToThePage) {
 
     reset_all();
     draw_box(5, 5, -5, -5, 0x42u);  // corners in any order, partly off the page
-    EXPECT_EQ(std::count(std::begin(screen_pixels), std::end(screen_pixels), 0x42u), 11);
+    EXPECT_EQ(count_pixels(0x42u), 11);
     EXPECT_EQ(screen_pixel(5, 0), 0x42u);
     EXPECT_EQ(screen_pixel(0, 5), 0x42u);
 }

@@ -31,16 +31,12 @@ double soak_minutes() {
     return m > 0 ? m : DEFAULT_MINUTES;
 }
 
-// The game's own levels: the tests run in the source folder, or in build/ below it.
+// The game's own levels, from the project folder.
 bool use_shipped_levels() {
     struct stat info;
-    for (const char* root : {".", ".."}) {
-        if (stat((std::string(root) + "/Data/l01.dat").c_str(), &info) == 0) {
-            set_game_root(root);
-            return true;
-        }
-    }
-    return false;
+    if (stat((project_root() + "/Data/l01.dat").c_str(), &info) != 0) return false;
+    set_game_root(project_root());
+    return true;
 }
 
 int32_t collectibles_in_grid() {
@@ -104,7 +100,7 @@ double script_input(std::mt19937& rng, double t) {
 
 TEST(Soak, RandomPlayKeepsTheWorldWhole) {
     reset_all(200e-6);
-    ASSERT_TRUE(use_shipped_levels()) << "no Data/l01.dat in . or ..";
+    ASSERT_TRUE(use_shipped_levels()) << "no Data/l01.dat in " << project_root();
     const double end = soak_minutes() * 60.0;
     fake_host::set_time_limit(end + 600.0);  // a hang fails instead of running on
 

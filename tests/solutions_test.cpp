@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_support.h"
 #include "tools/solution_lib.h"
 
 namespace {
-
-// The project folder: the one above tests/.
-std::string project_root() {
-    std::string file = __FILE__;
-    const size_t slash = file.rfind("/tests/");
-    return slash == std::string::npos ? "." : file.substr(0, slash);
-}
 
 std::vector<solution::Hold> recorded(int n) {
     char name[32];

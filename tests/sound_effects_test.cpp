@@ -5,15 +5,6 @@
 #include "tests/test_support.h"
 #include "world/world_state.h"
 
-namespace {
-
-void wait_until(double t) {
-    while (clock_seconds() < t) {
-    }
-}
-
-}  // namespace
-
 TEST(SoundEffects, EachEffectPlaysItsFile) {
     const struct {
         void (*play)();
@@ -26,7 +17,7 @@ TEST(SoundEffects, EachEffectPlaysItsFile) {
     };
     for (const auto& c : cases) {
         reset_all();
-        wait_until(1.0);
+        run_until(1.0);
         c.play();
         ASSERT_EQ(fake_host::sound_names().size(), 1u) << c.path;
         EXPECT_EQ(fake_host::sound_names()[0], c.path);
@@ -53,7 +44,7 @@ TEST(SoundEffects, FrequentSoundsShareOneWindow) {
     };
     size_t played = 0;
     for (const auto& s : script) {
-        wait_until(s.at);
+        run_until(s.at);
         s.play();
         if (s.expected) {
             ASSERT_EQ(fake_host::sound_names().size(), played + 1) << s.at;
@@ -68,11 +59,11 @@ TEST(SoundEffects, FrequentSoundsShareOneWindow) {
 
 TEST(SoundEffects, SoundOffPlaysNothingAndKeepsTheWindow) {
     reset_all();
-    wait_until(0.5);
+    run_until(0.5);
     play_ping();
     const float window = last_sound_time;
     sound_on = 0;
-    wait_until(0.7);
+    run_until(0.7);
     for (auto play :
          {play_ping, play_autsch, play_mamf, play_next, play_mtot, play_minus, play_explosion})
         play();

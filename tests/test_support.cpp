@@ -30,6 +30,21 @@ void reset_all(double clock_step) {
                                   test_sprite_colour(i));
 }
 
+void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit) {
+    reset_all();
+    level_width = w;
+    level_height = h;
+    player_x = px;
+    player_y = py;
+    fake_host::set_time_limit(time_limit);
+}
+
+std::string project_root() {
+    const std::string file = __FILE__;
+    const size_t slash = file.rfind("/tests/");
+    return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
 std::string make_game_folder() {
     char templ[] = "/tmp/grabo_test_XXXXXX";
     const char* dir = mkdtemp(templ);

@@ -12,6 +12,12 @@
 // (test_sprite_colour), so that pixels tell which sprite was drawn where.
 void reset_all(double clock_step = 10e-6);
 uint32_t test_sprite_colour(int sprite_id);
+// reset_all, then an empty level of w x h cells with the player at (px, py); the fake host
+// stops the test at `time_limit` virtual seconds, so a broken loop fails instead of hanging.
+void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit = 100.0);
+
+// The project folder (the one above tests/), found from where test_support.cpp was compiled.
+std::string project_root();
 
 // A fresh temporary folder with Data/, Sprites/ and Wave/ inside, set as the game's root.
 // Returns its path.
@@ -21,6 +27,13 @@ std::string read_file(const std::string& path);
 
 // Reads the clock until it passes t: lets virtual time run with nothing else happening.
 void run_until(double t);
+// The virtual seconds that f() takes.
+template <typename F>
+double virtual_seconds_of(F f) {
+    const double t0 = fake_host::now();
+    f();
+    return fake_host::now() - t0;
+}
 // The sound files requested so far, without their folder, in order.
 std::vector<std::string> sound_files();
 // Sets the codes down column x, starting at row `top`.

@@ -7,33 +7,10 @@
 
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "tests/frontend_test_support.h"
 #include "tests/test_support.h"
 
 namespace {
-
-// Reads back the character in a cell by matching it against the font; '?' when the cell
-// holds anything but an opaque glyph.
-char cell_char(int row, int column) {
-    const int x0 = 8 * (column - 1), y0 = 16 * (row - 1);
-    for (int code = 32; code < 127; ++code) {
-        const uint8_t* glyph = font_glyph(uint8_t(code));
-        bool same = true;
-        for (int y = 0; y < 16 && same; ++y)
-            for (int x = 0; x < 8 && same; ++x) {
-                const uint32_t want =
-                    (glyph[y] & (0x80 >> x)) ? COLOR_FOREGROUND : COLOR_BACKGROUND;
-                same = screen_pixel(x0 + x, y0 + y) == want;
-            }
-        if (same) return char(code);
-    }
-    return '?';
-}
-
-std::string row_text(int row, int column, int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i) s += cell_char(row, column + i);
-    return s;
-}
 
 bool glyph_blank(uint8_t code) {
     for (int y = 0; y < 16; ++y)
@@ -64,7 +41,7 @@ TEST(Font, VisibleCharactersHaveDistinctGlyphs) {
 
 TEST(Text, CharacterIsDrawnOpaquelyInItsCell) {
     reset_all();
-    std::fill(std::begin(screen_pixels), std::end(screen_pixels), 0xFF00FF00u);
+    fill_screen(0xFF00FF00u);
     screen_dirty = false;
     text_locate(2, 3);
     text_print("A", false);
@@ -108,8 +85,8 @@ TEST(Text, CursorMovesWrapsAndBreaksLines) {
     reset_all();
     text_locate(1, 99);
     text_print("abc", false);
-    EXPECT_EQ(row_text(1, 99, 2), "ab");
-    EXPECT_EQ(cell_char(2, 1), 'c');
+    EXPECT_EQ(screen_text(1, 99, 2), "ab");
+    EXPECT_EQ(screen_char(2, 1), 'c');
 }
 
 TEST(Text, LocateOutOfRangeKeepsTheCursor) {
@@ -132,15 +109,15 @@ TEST(Text, ScrollWaitsForMoreTextAndMovesThePageOneRow) {
     text_locate(37, 1);
     text_print("ab", true);
     // Nothing has moved yet.
-    EXPECT_EQ(cell_char(2, 1), 'Z');
-    EXPECT_EQ(row_text(37, 1, 2), "ab");
+    EXPECT_EQ(screen_char(2, 1), 'Z');
+    EXPECT_EQ(screen_text(37, 1, 2), "ab");
 
     text_print("c", false);
-    EXPECT_EQ(cell_char(1, 1), 'Z');
-    EXPECT_EQ(row_text(36, 1, 2), "ab");
-    EXPECT_EQ(cell_char(36, 50), 'Q');
-    EXPECT_EQ(cell_char(37, 1), 'c');
-    EXPECT_EQ(row_text(37, 2, 99), std::string(99, ' '));
+    EXPECT_EQ(screen_char(1, 1), 'Z');
+    EXPECT_EQ(screen_text(36, 1, 2), "ab");
+    EXPECT_EQ(screen_char(36, 50), 'Q');
+    EXPECT_EQ(screen_char(37, 1), 'c');
+    EXPECT_EQ(screen_text(37, 2, 99), std::string(99, ' '));
     EXPECT_EQ(screen_pixel(3, 595), 0xFF123456u);
     EXPECT_EQ(text_row, 37);
     EXPECT_EQ(text_column, 2);
@@ -156,8 +133,8 @@ TEST(Text, LocateDropsAPendingScroll) {
     ASSERT_TRUE(text_scroll_pending);
     text_locate(10, 1);
     text_print("k", false);
-    EXPECT_EQ(cell_char(1, 1), 'Z');
-    EXPECT_EQ(cell_char(10, 1), 'k');
+    EXPECT_EQ(screen_char(1, 1), 'Z');
+    EXPECT_EQ(screen_char(10, 1), 'k');
 }
 
 TEST(Text, FormatFieldRightAlignsOrMarksOverflow) {
@@ -192,7 +169,7 @@ TEST(Text, PrintFieldAndPrintInt) {
     reset_all();
     text_locate(36, 10);
     text_print_field("########", 1234);
-    EXPECT_EQ(row_text(36, 10, 8), "    1234");
+    EXPECT_EQ(screen_text(36, 10, 8), "    1234");
     EXPECT_EQ(text_row, 37);
     EXPECT_EQ(text_column, 1);
 
@@ -204,7 +181,7 @@ TEST(Text, PrintFieldAndPrintInt) {
         text_locate(5, 1);
         text_print_int(c.value, false);
         const int n = int(std::string(c.shown).size());
-        EXPECT_EQ(row_text(5, 1, n), c.shown);
+        EXPECT_EQ(screen_text(5, 1, n), c.shown);
         EXPECT_EQ(text_column, 1 + n);
         text_locate(5, 1);
         text_print(std::string(20, ' '), false);

@@ -32,13 +32,6 @@ std::string glyph_on_screen(int g) {
     return s;
 }
 
-int count_not_black() {
-    int n = 0;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        for (int x = 0; x < SCREEN_WIDTH; ++x) n += screen_pixel(x, y) != COLOR_BACKGROUND;
-    return n;
-}
-
 }  // namespace
 
 TEST(Title, GlyphsAreWholeBlocksAndGandSRepeatOnlyWhereTheWordDoes) {
@@ -63,7 +56,8 @@ TEST(Title, GlyphsAreWholeBlocksAndGandSRepeatOnlyWhereTheWordDoes) {
 
     // The picture under the title, and nothing else anywhere.
     EXPECT_TRUE(area_is(335, 110, 434, 149, test_sprite_colour(SPR_ZK)));
-    EXPECT_EQ(count_not_black(), 100 * 40 + 100 * blocks);
+    const int not_black = SCREEN_WIDTH * SCREEN_HEIGHT - count_pixels(COLOR_BACKGROUND);
+    EXPECT_EQ(not_black, 100 * 40 + 100 * blocks);
 }
 
 TEST(Title, DrawingTwiceOverOtherPixelsKeepsThemBetweenTheBlocks) {

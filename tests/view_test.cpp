@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "presentation/sprites.h"
+#include "tests/frontend_test_support.h"
 #include "tests/test_support.h"
 #include "world/world_state.h"
 
@@ -15,14 +16,7 @@ uint32_t colour_of(int sprite) {
 
 // Every pixel of the 40 x 40 square at (px, py) has the colour.
 bool square_is(int px, int py, uint32_t colour) {
-    for (int y = py; y < py + 40; ++y)
-        for (int x = px; x < px + 40; ++x)
-            if (screen_pixel(x, y) != colour) return false;
-    return true;
-}
-
-void fill_screen(uint32_t colour) {
-    for (uint32_t& p : screen_pixels) p = colour;
+    return area_is(px, py, px + 39, py + 39, colour);
 }
 
 }  // namespace

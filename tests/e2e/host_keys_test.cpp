@@ -1,36 +1,59 @@
 // The SDL host's pure tables: key codes, typed text in code page 437, page placement.
 #include <gtest/gtest.h>
 
+#include "platform/input.h"
 #include "platform/sdl/host_sdl.h"
 
+// Codes the game reads are named by its own constants, so that the host's table and the
+// game cannot drift apart.
 TEST(HostKeys, Set1CodesTheGameAsksFor) {
     const struct {
         SDL_Scancode key;
         int code;
     } cases[] = {
-        {SDL_SCANCODE_ESCAPE, 1},     {SDL_SCANCODE_RETURN, 28},   {SDL_SCANCODE_KP_ENTER, 28},
-        {SDL_SCANCODE_S, 31},         {SDL_SCANCODE_LSHIFT, 42},   {SDL_SCANCODE_RSHIFT, 42},
-        {SDL_SCANCODE_SPACE, 57},     {SDL_SCANCODE_UP, 72},       {SDL_SCANCODE_KP_8, 72},
-        {SDL_SCANCODE_LEFT, 75},      {SDL_SCANCODE_KP_4, 75},     {SDL_SCANCODE_RIGHT, 77},
-        {SDL_SCANCODE_KP_6, 77},      {SDL_SCANCODE_DOWN, 80},     {SDL_SCANCODE_KP_2, 80},
-        {SDL_SCANCODE_A, 30},         {SDL_SCANCODE_Z, 44},        {SDL_SCANCODE_1, 2},
-        {SDL_SCANCODE_0, 11},         {SDL_SCANCODE_F1, 59},       {SDL_SCANCODE_F10, 68},
-        {SDL_SCANCODE_LCTRL, 29},     {SDL_SCANCODE_RALT, 56},     {SDL_SCANCODE_TAB, 15},
-        {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_DELETE, 83},   {SDL_SCANCODE_HOME, 71},
-        {SDL_SCANCODE_UNKNOWN, 0},    {SDL_SCANCODE_AUDIOPLAY, 0},
+        {SDL_SCANCODE_ESCAPE, SC_ESCAPE},
+        {SDL_SCANCODE_RETURN, SC_ENTER},
+        {SDL_SCANCODE_KP_ENTER, SC_ENTER},
+        {SDL_SCANCODE_S, SC_S},
+        {SDL_SCANCODE_LSHIFT, SC_LSHIFT},
+        {SDL_SCANCODE_RSHIFT, SC_LSHIFT},
+        {SDL_SCANCODE_SPACE, SC_SPACE},
+        {SDL_SCANCODE_UP, SC_UP},
+        {SDL_SCANCODE_KP_8, SC_UP},
+        {SDL_SCANCODE_LEFT, SC_LEFT},
+        {SDL_SCANCODE_KP_4, SC_LEFT},
+        {SDL_SCANCODE_RIGHT, SC_RIGHT},
+        {SDL_SCANCODE_KP_6, SC_RIGHT},
+        {SDL_SCANCODE_DOWN, SC_DOWN},
+        {SDL_SCANCODE_KP_2, SC_DOWN},
+        // Keys the game does not ask for by name.
+        {SDL_SCANCODE_A, 30},
+        {SDL_SCANCODE_Z, 44},
+        {SDL_SCANCODE_1, 2},
+        {SDL_SCANCODE_0, 11},
+        {SDL_SCANCODE_F1, 59},
+        {SDL_SCANCODE_F10, 68},
+        {SDL_SCANCODE_LCTRL, 29},
+        {SDL_SCANCODE_RALT, 56},
+        {SDL_SCANCODE_TAB, 15},
+        {SDL_SCANCODE_BACKSPACE, 14},
+        {SDL_SCANCODE_DELETE, 83},
+        {SDL_SCANCODE_HOME, 71},
+        {SDL_SCANCODE_UNKNOWN, 0},
+        {SDL_SCANCODE_AUDIOPLAY, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(set1_code(c.key), c.code) << "scancode " << int(c.key);
 }
 
 TEST(HostKeys, ExtendedAndControlKeys) {
-    EXPECT_EQ(extended_code(SDL_SCANCODE_RIGHT, true), 77);
-    EXPECT_EQ(extended_code(SDL_SCANCODE_PAGEDOWN, false), 81);
-    EXPECT_EQ(extended_code(SDL_SCANCODE_F10, false), 68);
+    EXPECT_EQ(extended_code(SDL_SCANCODE_RIGHT, true), EXT_RIGHT);
+    EXPECT_EQ(extended_code(SDL_SCANCODE_PAGEDOWN, false), EXT_PAGE_DOWN);
+    EXPECT_EQ(extended_code(SDL_SCANCODE_F10, false), EXT_F10);
     EXPECT_EQ(extended_code(SDL_SCANCODE_F11, false), 0);
     EXPECT_EQ(extended_code(SDL_SCANCODE_A, false), 0);
     // The keypad is a cursor block only without NumLock; with it, it types digits.
-    EXPECT_EQ(extended_code(SDL_SCANCODE_KP_8, false), 72);
-    EXPECT_EQ(extended_code(SDL_SCANCODE_KP_PERIOD, false), 83);
+    EXPECT_EQ(extended_code(SDL_SCANCODE_KP_8, false), EXT_UP);
+    EXPECT_EQ(extended_code(SDL_SCANCODE_KP_PERIOD, false), EXT_DELETE);
     EXPECT_EQ(extended_code(SDL_SCANCODE_KP_8, true), 0);
     EXPECT_EQ(control_char(SDL_SCANCODE_BACKSPACE), 8);
     EXPECT_EQ(control_char(SDL_SCANCODE_TAB), 9);

@@ -40,14 +40,7 @@ e2e_cleanup() {
         kill "$E2E_GAME_PID" 2>/dev/null || true
         wait "$E2E_GAME_PID" 2>/dev/null || true
     fi
-    if [[ -n $E2E_WM_PID ]]; then
-        kill "$E2E_WM_PID" 2>/dev/null || true
-        wait "$E2E_WM_PID" 2>/dev/null || true
-    fi
-    if [[ -n $E2E_XVFB_PID ]]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
-    fi
+    e2e_stop_xvfb
     if [[ ${E2E_KEEP:-0} == 1 || $status -ne 0 ]]; then
         echo "e2e: files kept in $E2E_TMP" >&2
     else
@@ -243,13 +236,7 @@ e2e_expect_rect() {
 
 # Takes screenshots until the rectangle has the colour (the game draws when it is ready).
 e2e_wait_rect() {
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        e2e_screenshot
-        e2e_rect_is "$1" "$2" "$3" "$4" "$5" && return 0
-        ((SECONDS < deadline)) || e2e_expect_rect "$@"
-        sleep 0.2
-    done
+    e2e_screen_within "$E2E_TIMEOUT" e2e_rect_is "$1" "$2" "$3" "$4" "$5" || e2e_expect_rect "$@"
 }
 
 # Takes screenshots until the command succeeds on the latest one; fails the test with the
@@ -257,13 +244,7 @@ e2e_wait_rect() {
 e2e_wait_screen() {
     local why=$1
     shift
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        e2e_screenshot
-        "$@" && return 0
-        ((SECONDS < deadline)) || e2e_fail "$why: not seen within ${E2E_TIMEOUT}s"
-        sleep 0.2
-    done
+    e2e_screen_within "$E2E_TIMEOUT" "$@" || e2e_fail "$why: not seen within ${E2E_TIMEOUT}s"
 }
 
 # Takes screenshots until the command succeeds on one, for at most the given seconds;
