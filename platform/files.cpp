@@ -175,8 +175,12 @@ int32_t parse_number_item(const std::string& text) {
     return data_parse_int(text);
 }
 
+std::string read_number_item_text(ItemReader& reader) {
+    return collect_item(reader, true);
+}
+
 int32_t read_int_item(ItemReader& reader) {
-    return parse_number_item(collect_item(reader, true));
+    return parse_number_item(read_number_item_text(reader));
 }
 
 std::string read_string_item(ItemReader& reader) {

@@ -38,6 +38,8 @@ struct ItemReader {
     size_t pos = 0;
 };
 int32_t read_int_item(ItemReader& reader);
+// The next number item's text as read_int_item sees it before parse_number_item.
+std::string read_number_item_text(ItemReader& reader);
 std::string read_string_item(ItemReader& reader);
 // A number item's text as a value: &H/&O/&B integers, decimal integers, and decimal
 // fractions (point, E or D) rounded to the nearest integer, halves to even.

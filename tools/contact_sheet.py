@@ -123,15 +123,13 @@ def main():
     s = Sheet(cols * cell_w + 20, scene_y + 6 * 80 + 560)
     for i, n in enumerate(names):
         x0, y0 = 10 + (i % cols) * cell_w, 10 + (i // cols) * cell_h
-        w, h, _ = img[n]
-        sc = scale if n not in ("ZK", "VLoesch") else (1 if n == "VLoesch" else 2) if n != "ZK" else 1
         sc = {"ZK": 1, "VLoesch": 1, "Ende": 2, "Tot": 2}.get(n, scale)
         s.image(img[n], x0, y0, sc)
         if n == "ZK":
             s.image(img[n], x0, y0 + 50, 1)  # also at its true size
         s.text(n, x0, y0 + cell_h - 24)
 
-    # a level scene of 10 x 6 cells at 2x
+    # two level scenes of 10 x 6 cells at 2x
     code = {".": "Schwarz", "s": "Sand", "1": "mauer01", "2": "mauer02", "a": "Stein",
             "b": "Stein2", "c": "Stein3", "d": "Stein4", "e": "Stein5", "f": "Stein6",
             "A": "apfel", "B": "Bananen", "X": "ExtraL", "F": "SandGesicht", "D": "Dynamit",
@@ -142,18 +140,16 @@ def main():
              "1sP..M.cs1",
              "1BsesXsfA2",
              "2222222222"]
-    for y, row in enumerate(level):
-        for x, ch in enumerate(row):
-            s.image(img[code[ch]], 10 + x * 80, scene_y + y * 80, 2)
     level2 = ["1111111111",
               "1dsBsssas1",
               "1s.Ns.sEs1",
               "1sss.Q.Xs1",
               "1FsAss..M1",
               "2222222222"]
-    for y, row in enumerate(level2):
-        for x, ch in enumerate(row):
-            s.image(img[code[ch]], 830 + x * 80, scene_y + y * 80, 2)
+    for left, scene in ((10, level), (830, level2)):
+        for y, row in enumerate(scene):
+            for x, ch in enumerate(row):
+                s.image(img[code[ch]], left + x * 80, scene_y + y * 80, 2)
 
     # Tot.bmp xor-ed over what the player may have stood on
     xy = scene_y + 6 * 80 + 20

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, if any are missing.
-# Usage: tools/install_deps.sh [play|test]
+# Installs the Debian packages that building, playing, testing or regenerating files need,
+# if any are missing.
+# Usage: tools/install_deps.sh [play|test|sounds|font]
+#   play    building and playing the game (the default)
+#   test    that and everything ./test.sh runs
+#   sounds  sox and espeak-ng for tools/make_sounds.sh
+#   font    GNU Unifont for tools/make_font.py
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev)
-if [[ "${1:-play}" == test ]]; then
+mode="${1:-play}"
+case "$mode" in
+    play | test) packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev) ;;
+    sounds) packages=(sox espeak-ng) ;;
+    font) packages=(unifont) ;;
+    *) echo "usage: $0 [play|test|sounds|font]" >&2; exit 2 ;;
+esac
+if [[ "$mode" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool x11-apps)
     # End-to-end tests: window information, a window manager (full screen on X needs one),
     # Xlib for the close-request helper.

@@ -24,6 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
+#include "world/world_state.h"
+
 namespace level_check {
 
 struct Level {
@@ -33,37 +36,13 @@ struct Level {
     int64_t at(int64_t x, int64_t y) const { return cells[size_t((x - 1) * height + (y - 1))]; }
 };
 
-// Splits the text into items the way the game's reader does: an item ends at a comma, blanks
-// or tabs, or a line end (LF, CR, CR LF); blanks after an item may be followed by one comma
-// or one line end of the same separator. A separator at the very end adds no item.
+// Splits the text into number items exactly as the game's reader does. Blanks at the very
+// end add no item.
 inline std::vector<std::string> split_items(const std::string& text) {
     std::vector<std::string> items;
-    size_t p = 0;
-    const size_t n = text.size();
-    auto blank = [&](size_t i) { return i < n && (text[i] == ' ' || text[i] == '\t'); };
-    auto line_end = [&](size_t i) { return i < n && (text[i] == '\n' || text[i] == '\r'); };
-    auto skip_line_end = [&](size_t& i) {
-        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-        ++i;
-    };
-    while (true) {
-        while (blank(p)) ++p;
-        if (p >= n) break;
-        size_t start = p;
-        while (p < n && text[p] != ',' && !blank(p) && !line_end(p)) ++p;
-        items.push_back(text.substr(start, p - start));
-        if (blank(p)) {
-            while (blank(p)) ++p;
-            if (p < n && text[p] == ',')
-                ++p;
-            else if (line_end(p))
-                skip_line_end(p);
-        } else if (p < n && text[p] == ',') {
-            ++p;
-        } else if (line_end(p)) {
-            skip_line_end(p);
-        }
-    }
+    ItemReader reader{text, 0};
+    while (text.find_first_not_of(" \t", reader.pos) != std::string::npos)
+        items.push_back(read_number_item_text(reader));
     return items;
 }
 
@@ -84,10 +63,15 @@ inline bool parse_int(const std::string& s, int64_t& value) {
 }
 
 inline bool known_code(int64_t c) {
-    return c == 0 || c == 1 || c == 10 || c == 11 || (c >= 20 && c <= 26) || (c >= 30 && c <= 33);
+    return c == TILE_EMPTY || c == TILE_SAND || c == TILE_WALL1 || c == TILE_WALL2 ||
+           (c >= TILE_STONE && c <= TILE_DYNAMITE) || (c >= TILE_APPLE && c <= TILE_SAND_FACE);
 }
 inline bool is_wall(int64_t c) {
-    return c == 10 || c == 11;
+    return c == TILE_WALL1 || c == TILE_WALL2;
+}
+// Everything from a stone up falls: stones, dynamite and the pickups.
+inline bool is_heavy(int64_t c) {
+    return c >= TILE_STONE;
 }
 
 inline std::string cell_name(int64_t x, int64_t y) {
@@ -119,16 +103,18 @@ inline std::vector<std::string> check_level(const std::string& text) {
     lv.height = values[3];
     lv.monsters = values[4];
     bool header_ok = true;
-    if (lv.width < 1 || lv.width > 550) {
-        out.push_back("width " + std::to_string(lv.width) + " outside 1..550");
+    const std::string grid_range = " outside 1.." + std::to_string(GRID_MAX);
+    if (lv.width < 1 || lv.width > GRID_MAX) {
+        out.push_back("width " + std::to_string(lv.width) + grid_range);
         header_ok = false;
     }
-    if (lv.height < 1 || lv.height > 550) {
-        out.push_back("height " + std::to_string(lv.height) + " outside 1..550");
+    if (lv.height < 1 || lv.height > GRID_MAX) {
+        out.push_back("height " + std::to_string(lv.height) + grid_range);
         header_ok = false;
     }
-    if (lv.monsters < 0 || lv.monsters > 21) {
-        out.push_back("monster count " + std::to_string(lv.monsters) + " outside 0..21");
+    if (lv.monsters < 0 || lv.monsters > MONSTER_MAX) {
+        out.push_back("monster count " + std::to_string(lv.monsters) + " outside 0.." +
+                      std::to_string(MONSTER_MAX));
         header_ok = false;
     }
     if (!header_ok) return out;
@@ -159,9 +145,11 @@ inline std::vector<std::string> check_level(const std::string& text) {
             const int64_t c = lv.at(x, y);
             if (!known_code(c))
                 out.push_back(cell_name(x, y) + ": unknown tile code " + std::to_string(c));
-            if (c >= 30 && c <= 32) ++collectibles;
+            if (is_collectible(int32_t(c))) ++collectibles;  // beyond int32: unknown anyway
         }
-    if (collectibles == 0) out.push_back("no collectible (30..32): the level ends at once");
+    if (collectibles == 0) out.push_back("no collectible (" + std::to_string(TILE_APPLE) + ".." +
+                                       std::to_string(TILE_EXTRA_LIFE) +
+                                       "): the level ends at once");
 
     // Starts. A start outside the level takes no part in the fill below.
     std::vector<std::pair<int64_t, int64_t>> starts;
@@ -169,7 +157,7 @@ inline std::vector<std::string> check_level(const std::string& text) {
         out.push_back("player start " + cell_name(lv.player_x, lv.player_y) + " outside the level");
     } else {
         const int64_t c = lv.at(lv.player_x, lv.player_y);
-        if (c >= 10)
+        if (c >= TILE_WALL1)
             out.push_back("player start " + cell_name(lv.player_x, lv.player_y) +
                           " on a cell he cannot enter (code " + std::to_string(c) + ")");
         starts.push_back({lv.player_x, lv.player_y});
@@ -181,7 +169,7 @@ inline std::vector<std::string> check_level(const std::string& text) {
             out.push_back(who + " outside the level");
             continue;
         }
-        if (lv.at(mx, my) != 0)
+        if (lv.at(mx, my) != TILE_EMPTY)
             out.push_back(who + " not on an empty cell (code " + std::to_string(lv.at(mx, my)) +
                           ")");
         starts.push_back({mx, my});
@@ -194,7 +182,7 @@ inline std::vector<std::string> check_level(const std::string& text) {
         bool dynamite_above = false;
         for (int64_t y = 1; y <= h; ++y) {
             if (dynamite_above && y <= h - 2) breakable[size_t((x - 1) * h + (y - 1))] = 1;
-            if (lv.at(x, y) == 26) dynamite_above = true;
+            if (lv.at(x, y) == TILE_DYNAMITE) dynamite_above = true;
         }
     }
     auto passable = [&](int64_t x, int64_t y) {
@@ -233,13 +221,13 @@ inline std::vector<std::string> check_level(const std::string& text) {
         int64_t lowest_heavy = 0;
         bool reachable = false;
         for (int64_t y = 1; y <= h; ++y) {
-            if (lv.at(x, y) >= 20) lowest_heavy = y;
+            if (is_heavy(lv.at(x, y))) lowest_heavy = y;
             if (reached[size_t((x - 1) * h + (y - 1))]) reachable = true;
         }
         if (lowest_heavy > 0) {
             bool held = false;
             for (int64_t y = lowest_heavy + 1; y <= h; ++y)
-                if (lv.at(x, y) != 0) held = true;
+                if (lv.at(x, y) != TILE_EMPTY) held = true;
             if (!held)
                 out.push_back(cell_name(x, lowest_heavy) +
                               ": nothing below this heavy object, it can fall out of the level");

@@ -2,11 +2,15 @@
 """Writes platform/font_cp437.inc: the game's 8 x 16 code page 437 font, taken from GNU Unifont.
 
 Usage: tools/make_font.py [unifont.hex] [output]
-Defaults: /usr/share/unifont/unifont.hex (Debian package "unifont") and
-platform/font_cp437.inc beside this script's parent folder.
+Defaults: /usr/share/unifont/unifont.hex (Debian package "unifont", installed through
+tools/install_deps.sh font if missing) and platform/font_cp437.inc beside this script's
+parent folder.
 """
 import os
+import subprocess
 import sys
+
+DEFAULT_SOURCE = "/usr/share/unifont/unifont.hex"
 
 # Code page 437 as shown on screen: 0x01-0x1F and 0x7F are the graphic symbols, not controls.
 LOW_SYMBOLS = [
@@ -55,7 +59,9 @@ def glyph_rows(hex_digits):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    source = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unifont/unifont.hex"
+    source = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_SOURCE
+    if source == DEFAULT_SOURCE and not os.path.exists(source):
+        subprocess.run([os.path.join(here, "install_deps.sh"), "font"], check=True)
     target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "platform",
                                                                   "font_cp437.inc")
     glyphs = {}

@@ -10,16 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/Wave}"
 mkdir -p "$out"
 
-missing=()
-command -v sox >/dev/null || missing+=(sox)
-command -v espeak-ng >/dev/null || missing+=(espeak-ng)
-if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "Installing: ${missing[*]}" >&2
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/install_deps.sh" sounds
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -155,14 +155,19 @@ def shade_ball(cv, cx, cy, rx, ry, ramp, light=(-0.55, -0.65, 0.52), spec=None):
     return covered
 
 
-def draw_line(cv, points, c, mask=None):
+def _line_pts(points):
+    out = set()
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         n = max(abs(x1 - x0), abs(y1 - y0))
         for i in range(n + 1):
-            x = round(x0 + (x1 - x0) * i / max(n, 1))
-            y = round(y0 + (y1 - y0) * i / max(n, 1))
-            if mask is None or (x, y) in mask:
-                cv.put(x, y, c)
+            out.add((round(x0 + (x1 - x0) * i / max(n, 1)), round(y0 + (y1 - y0) * i / max(n, 1))))
+    return out
+
+
+def draw_line(cv, points, c, mask=None):
+    for x, y in _line_pts(points):
+        if mask is None or (x, y) in mask:
+            cv.put(x, y, c)
 
 
 # ---------------------------------------------------------------- tiles (20 x 20 big pixels)
@@ -260,24 +265,18 @@ def stone(ramp, cracks=(), spots=(), squash=False, strata=False, moss=False, see
     return cv
 
 
-def _line_pts(points):
-    out = set()
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        n = max(abs(x1 - x0), abs(y1 - y0))
-        for i in range(n + 1):
-            out.add((round(x0 + (x1 - x0) * i / max(n, 1)), round(y0 + (y1 - y0) * i / max(n, 1))))
-    return out
+APPLE_RAMP = [(0x5A, 0x08, 0x10), (0x98, 0x12, 0x18), (0xD0, 0x20, 0x22), (0xF0, 0x3C, 0x30),
+              (0xFF, 0x70, 0x58)]
+APPLE_SHINE = (0xFF, 0xD8, 0xC8)
 
 
 def apple():
     cv = Canvas(20, 20)
-    ramp = [(0x5A, 0x08, 0x10), (0x98, 0x12, 0x18), (0xD0, 0x20, 0x22), (0xF0, 0x3C, 0x30),
-            (0xFF, 0x70, 0x58)]
-    mask = shade_ball(cv, 10, 11.6, 8.4, 7.6, ramp, spec=(0xFF, 0xD8, 0xC8))
+    mask = shade_ball(cv, 10, 11.6, 8.4, 7.6, APPLE_RAMP, spec=APPLE_SHINE)
     # the dimple at the top
     for x, y in [(9, 4), (10, 4), (10, 5)]:
         if (x, y) in mask:
-            cv.put(x, y, ramp[1])
+            cv.put(x, y, APPLE_RAMP[1])
     stem = (0x6B, 0x3F, 0x1E)
     for x, y in [(10, 2), (10, 3), (10, 4), (11, 1)]:
         cv.put(x, y, stem)
@@ -424,13 +423,8 @@ def block():
     return cv
 
 
-def player(name):
-    cv = Canvas(20, 20)
-    cv.blit_map(load_map(name))
-    return cv
-
-
-def monster(name):
+def from_map(name):
+    """A 20 x 20 tile straight from a pixel map (the player and the monsters)."""
     cv = Canvas(20, 20)
     cv.blit_map(load_map(name))
     return cv
@@ -562,9 +556,7 @@ def title_picture(man):
     mask = shade_ball(rock, 7, 7, 6.8, 6.8, STONE_GREY)
     draw_line(rock, [(4, 4), (6, 6), (5, 8)], STONE_GREY[0], mask)
     fruit = Canvas(12, 12)
-    ramp = [(0x5A, 0x08, 0x10), (0x98, 0x12, 0x18), (0xD0, 0x20, 0x22), (0xF0, 0x3C, 0x30),
-            (0xFF, 0x70, 0x58)]
-    shade_ball(fruit, 6, 7, 5.4, 4.9, ramp, spec=(0xFF, 0xD8, 0xC8))
+    shade_ball(fruit, 6, 7, 5.4, 4.9, APPLE_RAMP, spec=APPLE_SHINE)
     fruit.put(6, 2, (0x6B, 0x3F, 0x1E))
     fruit.put(6, 1, (0x6B, 0x3F, 0x1E))
     fruit.put(7, 1, (0x5A, 0xC0, 0x34))
@@ -634,12 +626,12 @@ def build():
         "Bananen.bmp": bananas(),
         "Sand.bmp": sand(),
         "Schwarz.bmp": Canvas(20, 20),
-        "Man01.bmp": player("man01.txt"),
-        "Man02.bmp": player("man02.txt"),
-        "Man03.bmp": player("man03.txt"),
-        "Man04.bmp": player("man04.txt"),
-        "Monster1.bmp": monster("monster1.txt"),
-        "Monster2.bmp": monster("monster2.txt"),
+        "Man01.bmp": from_map("man01.txt"),
+        "Man02.bmp": from_map("man02.txt"),
+        "Man03.bmp": from_map("man03.txt"),
+        "Man04.bmp": from_map("man04.txt"),
+        "Monster1.bmp": from_map("monster1.txt"),
+        "Monster2.bmp": from_map("monster2.txt"),
         "ExtraL.bmp": extra_life(),
         "SandGesicht.bmp": sand_face(),
         "Dynamit.bmp": dynamite(),

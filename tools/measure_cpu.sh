@@ -17,26 +17,25 @@ results=()
 for run in $(seq "$runs"); do
     if [ "$mode" = busy ]; then
         bash -c 'while :; do :; done' &
-        game_pid=$!
+        E2E_GAME_PID=$!
         sleep 1
     else
-        (cd "$tmp" && exec "$game" >/dev/null 2>&1) &
-        game_pid=$!
+        (cd "$folder" && exec "$game" >/dev/null 2>&1) &
+        E2E_GAME_PID=$!
         sleep 3  # title picture and menu
         if [ "$mode" = level ]; then
             xdotool key Return
             sleep 3  # the level is shown, the player stands still
         fi
     fi
-    t0=$(cpu_ticks "$game_pid")
+    t0=$(cpu_ticks "$E2E_GAME_PID")
     sleep "$seconds"
-    t1=$(cpu_ticks "$game_pid")
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    t1=$(cpu_ticks "$E2E_GAME_PID")
+    kill "$E2E_GAME_PID" 2>/dev/null || true
+    wait "$E2E_GAME_PID" 2>/dev/null || true
+    E2E_GAME_PID=""
     pct=$(awk -v d=$((t1 - t0)) -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * d / hz / s }')
     echo "run $run: $pct % of one core"
     results+=("$pct")
 done
-median=$(printf '%s\n' "${results[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
-echo "$mode: median $median % of one core over $runs runs of $seconds s"
+echo "$mode: median $(median "${results[@]}") % of one core over $runs runs of $seconds s"

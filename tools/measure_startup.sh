@@ -12,18 +12,17 @@ export GRABO_TRACE=1
 starts=() peaks=()
 for run in $(seq "$runs"); do
     t0=$(date +%s.%N)
-    (cd "$tmp" && exec "$game" >/dev/null 2>"$tmp/err") &
-    game_pid=$!
-    for _ in $(seq 100); do grep -q "first picture" "$tmp/err" 2>/dev/null && break; sleep 0.05; done
+    (cd "$folder" && exec "$game" >/dev/null 2>"$E2E_TMP/err") &
+    E2E_GAME_PID=$!
+    for _ in $(seq 100); do grep -q "first picture" "$E2E_TMP/err" 2>/dev/null && break; sleep 0.05; done
     sleep 2
-    peak=$(awk '/VmHWM/ { print $2 / 1024 }' "/proc/$game_pid/status")
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
-    t1=$(awk '/first picture/ { print $NF }' "$tmp/err")
+    peak=$(awk '/VmHWM/ { print $2 / 1024 }' "/proc/$E2E_GAME_PID/status")
+    kill "$E2E_GAME_PID" 2>/dev/null || true
+    wait "$E2E_GAME_PID" 2>/dev/null || true
+    E2E_GAME_PID=""
+    t1=$(awk '/first picture/ { print $NF }' "$E2E_TMP/err")
     ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
     echo "run $run: first picture after $ms ms, peak resident memory $peak MB"
     starts+=("$ms") peaks+=("$peak")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 echo "start-up: median $(median "${starts[@]}") ms; peak memory: median $(median "${peaks[@]}") MB ($runs runs)"

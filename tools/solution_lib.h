@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,9 +121,12 @@ struct Watch {
 };
 
 // Replays recorded holds on level `n`; returns the outcome. The level must be complete
-// within `grace` seconds after the last key is released.
+// within `grace` seconds after the last key is released. `on_tick`, when given, is called
+// with the tick's number after every pass that ends an input tick with the level running.
+constexpr double REPLAY_GRACE = 20.0;
 inline Outcome replay(int n, const std::string& root, const std::vector<Hold>& holds,
-                      double grace = 20.0) {
+                      double grace = REPLAY_GRACE,
+                      const std::function<void(int tick)>& on_tick = nullptr) {
     start_level(n, root);
     double last = 0.0;
     for (const Hold& h : holds) {
@@ -136,10 +140,16 @@ inline Outcome replay(int n, const std::string& root, const std::vector<Hold>& h
         // A play loop that reads no clock would never reach the time limit.
         int still = 0;
         double before = fake_host::now();
+        float last_tick = anim_time;
+        int ticks = 0;
         while (still < 1000) {
             play_pass();
             const Outcome o = watch.after_pass();
             if (o != Outcome::running) return o;
+            if (on_tick && anim_time != last_tick) {
+                last_tick = anim_time;
+                on_tick(++ticks);
+            }
             still = fake_host::now() == before ? still + 1 : 0;
             before = fake_host::now();
         }

@@ -17,11 +17,12 @@
 //
 // On failure it prints the player's state, the monsters, the collectibles left and the grid
 // around the player. With SOLVE_TRACE set it prints the player's cell after every tick, for
-// the recording ("rec") and for a replay of it ("rep"), to find where the two part.
+// the recording ("rec") and for the check's replay of it ("rep"), to find where the two part.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,16 +65,16 @@ bool parse_moves(const std::string& text, std::vector<Token>& out) {
 }
 
 bool heavy(int32_t c) {
-    return c >= 20;
+    return c >= TILE_STONE;
 }
 bool enterable(int32_t c) {
-    return c < 10 || is_collectible(c);
+    return c < TILE_WALL1 || is_collectible(c);
 }
 
 // Cells a live monster can reach through empty cells (zone), and the cells that would open
 // to them: their neighbours, and the cells under a run of heavy objects that stands right
 // under a zone cell (stepping out from under the run drops it and lets the monster down).
-std::vector<char> monster_danger(std::vector<char>* zone_out = nullptr) {
+std::vector<char> monster_danger() {
     std::vector<char> zone(size_t(GRID_SIZE) * GRID_SIZE, 0), danger(zone.size(), 0);
     std::vector<std::pair<int, int>> todo;
     for (int i = 1; i <= monster_count && i < MONSTER_SLOTS; ++i) {
@@ -87,7 +88,7 @@ std::vector<char> monster_danger(std::vector<char>* zone_out = nullptr) {
         const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
         for (int d = 0; d < 4; ++d) {
             const int nx = x + dx[d], ny = y + dy[d];
-            if (grid_at(nx, ny) > 0 || nx < 0 || ny < 0 || nx > GRID_MAX || ny > GRID_MAX) continue;
+            if (grid_at(nx, ny) > 0) continue;  // off the grid it reads TILE_OUTSIDE
             if (nx == player_x && ny == player_y) continue;
             char& z = zone[size_t(nx) * GRID_SIZE + size_t(ny)];
             if (!z) {
@@ -99,11 +100,10 @@ std::vector<char> monster_danger(std::vector<char>* zone_out = nullptr) {
     for (int x = 1; x < GRID_MAX; ++x)
         for (int y = 1; y < GRID_MAX; ++y) {
             int top = y - 1;
-            while (top > 0 && grid_at(x, top) >= 20) --top;
+            while (top > 0 && heavy(grid_at(x, top))) --top;
             if (top < y - 1 && zone[size_t(x) * GRID_SIZE + size_t(top)])
                 danger[size_t(x) * GRID_SIZE + size_t(y)] = 1;
         }
-    if (zone_out) *zone_out = zone;
     for (int x = 1; x < GRID_MAX; ++x)
         for (int y = 1; y < GRID_MAX; ++y)
             if (zone[size_t(x) * GRID_SIZE + size_t(y)]) {
@@ -174,6 +174,40 @@ int first_step(Goal goal) {
     return -1;
 }
 
+// A cell of the map that dump_state prints.
+char tile_char(int32_t code) {
+    switch (code) {
+        case TILE_EMPTY:
+            return ' ';
+        case TILE_SAND:
+            return '.';
+        case TILE_WALL1:
+            return '#';
+        case TILE_WALL2:
+            return '=';
+        case TILE_STONE:
+        case TILE_STONE2:
+        case TILE_STONE3:
+        case TILE_STONE4:
+        case TILE_STONE5:
+        case TILE_STONE6:
+            return 'O';
+        case TILE_DYNAMITE:
+            return 'D';
+        case TILE_APPLE:
+            return 'a';
+        case TILE_BANANAS:
+            return 'b';
+        case TILE_EXTRA_LIFE:
+            return '+';
+        case TILE_SAND_FACE:
+            return 'F';
+        case TILE_OUTSIDE:
+            return '~';
+    }
+    return '?';
+}
+
 void dump_state(FILE* f) {
     std::fprintf(f, "player (%d,%d) level %d score %d lives %d left %d state %d\n", player_x,
                  player_y, level, score, lives, collectibles_left, game_state);
@@ -189,30 +223,7 @@ void dump_state(FILE* f) {
             bool monster = false;
             for (int i = 1; i <= monster_count && i < MONSTER_SLOTS; ++i)
                 if (monster_x[i] == x && monster_y[i] == y) monster = true;
-            const int32_t c = grid_at(x, y);
-            char ch = '?';
-            if (c == 0)
-                ch = ' ';
-            else if (c == 1)
-                ch = '.';
-            else if (c == 10)
-                ch = '#';
-            else if (c == 11)
-                ch = '=';
-            else if (c >= 20 && c <= 25)
-                ch = 'O';
-            else if (c == 26)
-                ch = 'D';
-            else if (c == 30)
-                ch = 'a';
-            else if (c == 31)
-                ch = 'b';
-            else if (c == 32)
-                ch = '+';
-            else if (c == 33)
-                ch = 'F';
-            else if (c == TILE_OUTSIDE)
-                ch = '~';
+            char ch = tile_char(grid_at(x, y));
             if (monster) ch = 'M';
             if (x == player_x && y == player_y) ch = 'P';
             row += ch;
@@ -245,6 +256,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    const bool trace = std::getenv("SOLVE_TRACE") != nullptr;
     solution::start_level(n, root);
     solution::Watch watch;
     watch.begin();
@@ -363,7 +375,7 @@ int main(int argc, char** argv) {
             if (anim_time != last_tick) {
                 last_tick = anim_time;
                 ++ticks;
-                if (std::getenv("SOLVE_TRACE"))
+                if (trace)
                     std::fprintf(stderr, "rec %d %.5f %d %d\n", ticks, anim_time, player_x,
                                  player_y);
                 const double change = double(anim_time) + 0.05;
@@ -404,25 +416,14 @@ done:
         << solution::format_holds(holds);
     std::printf("%s: completed in %.1f s (%d ticks), score %d, lives %d, %zu holds\n", name,
                 fake_host::now(), ticks, score, lives, holds.size());
-    if (std::getenv("SOLVE_TRACE")) {
-        solution::start_level(n, root);
-        for (const solution::Hold& h : holds) fake_host::hold_key(h.press, h.release, h.scan_code);
-        float lt = anim_time;
-        int tk = 0;
-        try {
-            for (int i = 0; i < 5000000 && level == n; ++i) {
-                play_pass();
-                if (anim_time != lt) {
-                    lt = anim_time;
-                    ++tk;
-                    std::fprintf(stderr, "rep %d %.5f %d %d\n", tk, anim_time, player_x, player_y);
-                }
-            }
-        } catch (...) {
-        }
-    }
     // Check that the recording replays the same way.
-    const solution::Outcome again = solution::replay(n, root, holds);
+    std::function<void(int)> trace_replay;
+    if (trace)
+        trace_replay = [](int tick) {
+            std::fprintf(stderr, "rep %d %.5f %d %d\n", tick, anim_time, player_x, player_y);
+        };
+    const solution::Outcome again =
+        solution::replay(n, root, holds, solution::REPLAY_GRACE, trace_replay);
     if (again != solution::Outcome::completed) {
         std::fprintf(stderr, "%s: replay of the recording: %s\n", name,
                      solution::outcome_name(again));

@@ -211,25 +211,11 @@ int main(int argc, char** argv) {
     const bool counting = argc == 8 && std::string(argv[6]) == "count";
     uint32_t want;
     if ((argc != 7 && !counting) || !colour(argv[argc - 1], want)) return fail("bad colour");
-    long matching = 0, differing = 0, first_x = -1, first_y = -1;
-    uint32_t first = 0;
+    if (!counting) return compare(p, x, y, w, h, std::vector<uint32_t>(size_t(w * h), want));
+    long matching = 0;
     for (long j = y; j < y + h; ++j)
-        for (long i = x; i < x + w; ++i) {
-            const uint32_t c = rgb_at(p, uint32_t(i), uint32_t(j));
-            if (c == want) {
-                ++matching;
-            } else if (differing++ == 0) {
-                first_x = i;
-                first_y = j;
-                first = c;
-            }
-        }
-    if (counting) {
-        std::printf("%ld\n", matching);
-        return 0;
-    }
-    if (differing == 0) return 0;
-    std::printf("%ld pixels differ, first at (%ld, %ld): %06X\n", differing, first_x, first_y,
-                first);
-    return 1;
+        for (long i = x; i < x + w; ++i)
+            if (rgb_at(p, uint32_t(i), uint32_t(j)) == want) ++matching;
+    std::printf("%ld\n", matching);
+    return 0;
 }
