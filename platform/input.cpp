@@ -28,7 +28,13 @@ bool key_arrived = false;
 bool pointer_available = true;
 int32_t pointer_x = 400;
 int32_t pointer_y = 300;
-int32_t pointer_buttons = 0;
+int32_t pointer_buttons = 0;  // as the host last reported them
+
+// A click shorter than a look would fall between two looks and be lost: a button (left,
+// right, middle) reads as held until KEY_TAP_HOLD after its press, even when let go sooner.
+constexpr int HELD_BACK_BUTTONS = 3;
+constexpr double NEVER = -1e9;
+double button_pressed_at[HELD_BACK_BUTTONS] = {NEVER, NEVER, NEVER};
 
 void queue_push(int entry) {
     const int next = (queue_tail + 1) % QUEUE_SLOTS;
@@ -68,7 +74,10 @@ std::string key_read() {
 MouseReading mouse_get() {
     platform_pump();
     if (!pointer_available) return {-1, -1, -1, -1};
-    return {pointer_x, pointer_y, pointer_buttons, 0};
+    int32_t buttons = pointer_buttons;
+    for (int i = 0; i < HELD_BACK_BUTTONS; ++i)
+        if (input_now - button_pressed_at[i] < KEY_TAP_HOLD) buttons |= 1 << i;
+    return {pointer_x, pointer_y, buttons, 0};
 }
 
 void mouse_set(int32_t x, int32_t y) {
@@ -97,6 +106,8 @@ void input_key_event(int scan_code, bool down) {
 
 void input_release_all() {
     for (KeyState& k : keys) k = KeyState();
+    pointer_buttons = 0;
+    for (double& t : button_pressed_at) t = NEVER;
 }
 
 void input_pointer_available(bool available) { pointer_available = available; }
@@ -116,7 +127,11 @@ void input_mouse_motion(int dx, int dy) {
     pointer_y = std::clamp<int64_t>(int64_t(pointer_y) + dy, 0, 599);
 }
 
-void input_mouse_buttons(int mask) { pointer_buttons = mask; }
+void input_mouse_buttons(int mask) {
+    for (int i = 0; i < HELD_BACK_BUTTONS; ++i)
+        if ((mask & ~pointer_buttons) & (1 << i)) button_pressed_at[i] = input_now;
+    pointer_buttons = mask;
+}
 
 bool input_key_arrived() { return key_arrived; }
 void input_clear_key_arrived() { key_arrived = false; }
@@ -133,5 +148,4 @@ void input_reset() {
     pointer_available = true;
     pointer_x = 400;
     pointer_y = 300;
-    pointer_buttons = 0;
 }
