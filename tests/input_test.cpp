@@ -77,6 +77,8 @@ TEST(Input, ShortClickIsSeenByTheNextLookOnly) {
     fake_host::mouse_buttons(0.52, 0);
     fake_host::mouse_buttons(1.00, 2);
     fake_host::mouse_buttons(1.40, 0);
+    fake_host::mouse_buttons(2.00, 1);
+    fake_host::mouse_buttons(2.02, 0);
     const auto buttons_at = [](double t) {
         while (clock_seconds() < t) {
         }
@@ -87,6 +89,9 @@ TEST(Input, ShortClickIsSeenByTheNextLookOnly) {
     EXPECT_EQ(buttons_at(0.72), 0);
     EXPECT_EQ(buttons_at(1.30), 2);
     EXPECT_EQ(buttons_at(1.41), 0);
+    // Two looks soon after one click: only the first sees it.
+    EXPECT_EQ(buttons_at(2.05), 1);
+    EXPECT_EQ(buttons_at(2.08), 0);
 }
 
 TEST(Clock, UnlockedDrawingIsPresentedAtTheNextRefresh) {
