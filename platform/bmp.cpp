@@ -130,10 +130,7 @@ uint32_t palette_colour(const uint8_t* data, size_t size, const Header& h, uint3
 }  // namespace
 
 bool bmp_decode_into(const uint8_t* data, size_t size, Image& image) {
-    if (data == nullptr || image.width < 1 || image.height < 1 || image.depth != 4) return false;
-    if (int64_t(image.stride) < int64_t(image.width) * 4 ||
-        image.pixels.size() < size_t(image.height) * size_t(image.stride / 4))
-        return false;
+    if (data == nullptr || !image_usable(image)) return false;
     Header h;
     if (!read_header(data, size, h)) return false;
 
@@ -179,11 +176,14 @@ bool image_load_bmp(const std::string& path, Image& image) {
     // Sprites are a few kilobytes; anything near this limit is not one of ours.
     constexpr size_t limit = size_t(64) << 20;
     std::string bytes;
-    if (!read_host_file(map_path(path), bytes, limit)) return false;
-    if (bmp_decode_into(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image))
+    const bool read = read_host_file(map_path(path), bytes, limit);
+    if (read &&
+        bmp_decode_into(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image))
         return true;
+    // Sprites are loaded again and again (every test does): one warning per file is enough.
     static std::set<std::string> warned;
     if (warned.insert(path).second)
-        std::fprintf(stderr, "graboglumps: cannot decode picture %s\n", path.c_str());
+        std::fprintf(stderr, "graboglumps: cannot %s picture %s\n", read ? "decode" : "read",
+                     path.c_str());
     return false;
 }

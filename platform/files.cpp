@@ -256,7 +256,7 @@ void file_open_input(const std::string& path) {
     // A missing file reads like an empty one: every item 0 or "".
     if (read_host_file(host_path, slot.reader.bytes, INPUT_FILE_LIMIT + 1) &&
         slot.reader.bytes.size() > INPUT_FILE_LIMIT) {
-        std::fprintf(stderr, "warning: %s is larger than %zu bytes; reading only those\n",
+        std::fprintf(stderr, "graboglumps: %s is larger than %zu bytes; reading only those\n",
                      host_path.c_str(), INPUT_FILE_LIMIT);
         slot.reader.bytes.resize(INPUT_FILE_LIMIT);
     }
@@ -267,7 +267,7 @@ void file_open_append(const std::string& path) {
     slot.mode = SlotMode::append;
     const std::string host_path = map_path(path);
     slot.out = std::fopen(host_path.c_str(), "ab");
-    if (!slot.out) std::fprintf(stderr, "warning: cannot write %s\n", host_path.c_str());
+    if (!slot.out) std::fprintf(stderr, "graboglumps: cannot write %s\n", host_path.c_str());
 }
 
 void file_open_replace(const std::string& path) {
@@ -280,7 +280,7 @@ void file_open_replace(const std::string& path) {
     if (!slot.out) {
         if (fd >= 0) close(fd);
         slot.write_failed = true;
-        std::fprintf(stderr, "warning: cannot write %s; %s stays as it was\n",
+        std::fprintf(stderr, "graboglumps: cannot write %s; %s stays as it was\n",
                      slot.temporary.c_str(), slot.target.c_str());
     }
 }
@@ -312,7 +312,7 @@ void file_close() {
             if (slot.out) {
                 const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
                 if (std::fclose(slot.out) != 0 || failed)
-                    std::fprintf(stderr, "warning: writing a file failed\n");
+                    std::fprintf(stderr, "graboglumps: writing a file failed\n");
             }
             break;
         case SlotMode::replace: {
@@ -326,7 +326,7 @@ void file_close() {
                     sync_folder_of(slot.target);
                 } else {
                     std::remove(slot.temporary.c_str());
-                    std::fprintf(stderr, "warning: writing %s failed; the old file is kept\n",
+                    std::fprintf(stderr, "graboglumps: writing %s failed; the old file is kept\n",
                                  slot.target.c_str());
                 }
             }

@@ -7,15 +7,17 @@
 
 namespace {
 
-// Held state per scan code, and a latch for taps that came and went between two looks.
+// Held state of a key or mouse button, and a latch for a tap that came and went between two
+// looks: a tap shorter than the time between two looks is still seen, by exactly one look.
 struct KeyState {
     bool held = false;
-    bool seen = false;          // key_down has reported this press
+    bool seen = false;          // a look has reported this press
     bool tap_pending = false;   // released before any look saw it
     double released_at = 0.0;
 };
 
 KeyState keys[128];
+KeyState buttons[3];  // left, right, middle
 double input_now = 0.0;
 
 // Ring of 16 slots, up to 15 entries; an entry >= 256 is an extended key (256 + code).
@@ -28,7 +30,6 @@ bool key_arrived = false;
 bool pointer_available = true;
 int32_t pointer_x = 400;
 int32_t pointer_y = 300;
-int32_t pointer_buttons = 0;
 
 void queue_push(int entry) {
     const int next = (queue_tail + 1) % QUEUE_SLOTS;
@@ -38,12 +39,23 @@ void queue_push(int entry) {
     key_arrived = true;
 }
 
-}  // namespace
+// A press or release reported by the host.
+void state_event(KeyState& k, bool down) {
+    if (down) {
+        if (!k.held) k.seen = false;
+        k.held = true;
+        k.tap_pending = false;
+    } else if (k.held) {
+        k.held = false;
+        if (!k.seen) {
+            k.tap_pending = true;
+            k.released_at = input_now;
+        }
+    }
+}
 
-bool key_down(int scan_code) {
-    platform_pump();
-    if (scan_code < 0 || scan_code > 127) return false;
-    KeyState& k = keys[scan_code];
+// A look: held, or tapped since the last look and not long ago.
+bool state_look(KeyState& k) {
     if (k.held) {
         k.seen = true;
         return true;
@@ -53,6 +65,14 @@ bool key_down(int scan_code) {
         return input_now - k.released_at <= KEY_TAP_HOLD;
     }
     return false;
+}
+
+}  // namespace
+
+bool key_down(int scan_code) {
+    platform_pump();
+    if (scan_code < 0 || scan_code > 127) return false;
+    return state_look(keys[scan_code]);
 }
 
 std::string key_read() {
@@ -73,7 +93,10 @@ void key_queue_clear() {
 MouseReading mouse_get() {
     platform_pump();
     if (!pointer_available) return {-1, -1, -1, -1};
-    return {pointer_x, pointer_y, pointer_buttons, 0};
+    int32_t mask = 0;
+    for (int i = 0; i < 3; ++i)
+        if (state_look(buttons[i])) mask |= 1 << i;
+    return {pointer_x, pointer_y, mask, 0};
 }
 
 void mouse_set(int32_t x, int32_t y) {
@@ -86,22 +109,12 @@ void input_set_time(double now) { input_now = now; }
 
 void input_key_event(int scan_code, bool down) {
     if (scan_code < 0 || scan_code > 127) return;
-    KeyState& k = keys[scan_code];
-    if (down) {
-        if (!k.held) k.seen = false;
-        k.held = true;
-        k.tap_pending = false;
-    } else if (k.held) {
-        k.held = false;
-        if (!k.seen) {
-            k.tap_pending = true;
-            k.released_at = input_now;
-        }
-    }
+    state_event(keys[scan_code], down);
 }
 
 void input_release_all() {
     for (KeyState& k : keys) k = KeyState();
+    for (KeyState& b : buttons) b = KeyState();
 }
 
 void input_pointer_available(bool available) { pointer_available = available; }
@@ -121,13 +134,16 @@ void input_mouse_motion(int dx, int dy) {
     pointer_y = std::clamp<int64_t>(int64_t(pointer_y) + dy, 0, 599);
 }
 
-void input_mouse_buttons(int mask) { pointer_buttons = mask; }
+void input_mouse_buttons(int mask) {
+    for (int i = 0; i < 3; ++i) state_event(buttons[i], (mask & (1 << i)) != 0);
+}
 
 bool input_key_arrived() { return key_arrived; }
 void input_clear_key_arrived() { key_arrived = false; }
 
 void input_forget_taps() {
     for (KeyState& k : keys) k.tap_pending = false;
+    for (KeyState& b : buttons) b.tap_pending = false;
 }
 
 void input_reset() {
@@ -138,5 +154,4 @@ void input_reset() {
     pointer_available = true;
     pointer_x = 400;
     pointer_y = 300;
-    pointer_buttons = 0;
 }

@@ -21,7 +21,8 @@ constexpr int EXT_INSERT = 82, EXT_DELETE = 83, EXT_HOME = 71, EXT_END = 79;
 constexpr int EXT_PAGE_UP = 73, EXT_PAGE_DOWN = 81, EXT_F1 = 59, EXT_F10 = 68;
 constexpr int EXT_CLOSE = 107;
 
-// A tap shorter than a look still counts as held at the next look within this time.
+// A tap shorter than a look still counts as held at the next look within this time; a mouse
+// button reads as held at least this long after its press.
 constexpr double KEY_TAP_HOLD = 0.15;
 
 struct MouseReading {
@@ -44,13 +45,13 @@ std::string first_field(const std::string& line);
 // --- the host's side ---
 void input_set_time(double now);  // the clock as of the latest pump
 void input_key_event(int scan_code, bool down);
-void input_release_all();  // focus gained or lost
+void input_release_all();  // focus gained or lost: every key and button let go
 void input_pointer_available(bool available);
 void input_push_char(int code);      // 0..255, code page 437
 void input_push_extended(int code);  // second character of an extended key
 void input_mouse_motion(int dx, int dy);
-void input_mouse_buttons(int mask);
-bool input_key_arrived();  // the flag, without clearing it
+void input_mouse_buttons(int mask);  // the buttons down now: 1 left, 2 right, 4 middle
+bool input_key_arrived();            // the flag, without clearing it
 void input_clear_key_arrived();
 // Drops the taps kept for the next look (keys already released but not yet seen held).
 void input_forget_taps();

@@ -55,6 +55,12 @@ Image image_create(int32_t width, int32_t height, uint32_t fill) {
     return image;
 }
 
+bool image_usable(const Image& image) {
+    return image.width > 0 && image.height > 0 && image.depth == 4 &&
+           int64_t(image.stride) >= int64_t(image.width) * 4 &&
+           image.pixels.size() >= size_t(image.height) * size_t(image.stride / 4);
+}
+
 // The part of an image placed at (x, y) that lies on the page: image columns [i0, i1),
 // rows [j0, j1). Empty when nothing is visible. Computed in 64 bits so that no position
 // can overflow.
@@ -63,11 +69,7 @@ struct Clip {
 };
 
 static bool clip_image(int32_t x, int32_t y, const Image& image, Clip& c) {
-    if (image.width <= 0 || image.height <= 0 || image.depth != 4) return false;
-    // A hand-made Image whose buffer is smaller than its size claims draws nothing.
-    if (int64_t(image.stride) < int64_t(image.width) * 4 ||
-        image.pixels.size() < size_t(image.height) * size_t(image.stride / 4))
-        return false;
+    if (!image_usable(image)) return false;
     const int64_t lx = x, ly = y;
     const int64_t i0 = std::max<int64_t>(0, -lx);
     const int64_t j0 = std::max<int64_t>(0, -ly);
@@ -145,27 +147,24 @@ void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) 
     // Steps whose major coordinate is on the page.
     int64_t k0 = sp > 0 ? -p1 : p1 - (p_size - 1);
     int64_t k1 = sp > 0 ? p_size - 1 - p1 : p1;
+    // The first step whose minor coordinate has moved more than m (n + 1 if none);
+    // minor_steps never decreases, so a binary search finds it.
+    auto first_step_beyond = [&](int64_t m) {
+        int64_t lo = 0, hi = n + 1;
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo) / 2;
+            if (minor_steps(mid) > m)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
     // Steps whose minor coordinate is on the page: minor_steps(k) within [m_lo, m_hi].
     const int64_t m_lo = sq > 0 ? -q1 : q1 - (q_size - 1);
     const int64_t m_hi = sq > 0 ? q_size - 1 - q1 : q1;
-    int64_t lo = 0, hi = n + 1;  // first k with minor_steps(k) >= m_lo
-    while (lo < hi) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        if (minor_steps(mid) >= m_lo)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    k0 = std::max({k0, lo, int64_t(0)});
-    lo = 0, hi = n + 1;  // first k with minor_steps(k) > m_hi
-    while (lo < hi) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        if (minor_steps(mid) > m_hi)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    k1 = std::min({k1, lo - 1, n});
+    k0 = std::max({k0, first_step_beyond(m_lo - 1), int64_t(0)});
+    k1 = std::min({k1, first_step_beyond(m_hi) - 1, n});
     for (int64_t k = k0; k <= k1; ++k) {
         const int64_t p = p1 + sp * k, q = q1 + sq * minor_steps(k);
         put_pixel(x_major ? p : q, x_major ? q : p, colour);

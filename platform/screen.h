@@ -39,6 +39,9 @@ void screen_unlock();
 void clear_screen();
 
 Image image_create(int32_t width, int32_t height, uint32_t fill);
+// Whether an image can be drawn or decoded into: a size, 4 bytes per pixel, and a buffer as
+// large as its size claims (a hand-made Image may claim more than it holds).
+bool image_usable(const Image& image);
 void draw_image(int32_t x, int32_t y, const Image& image);
 void draw_image_xor(int32_t x, int32_t y, const Image& image);
 void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour);

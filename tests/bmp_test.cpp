@@ -278,11 +278,16 @@ TEST(Bmp, PictureGoesIntoTheTopLeftOfTheImage) {
         }
 }
 
-TEST(Bmp, LoadFromFileAndWarnOnceForBrokenOnes) {
+TEST(Bmp, LoadFromFileAndWarnOnceForMissingOrBrokenOnes) {
     reset_all();
     const std::string root = make_game_folder();
     Image image = image_create(2, 2, 0);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(image_load_bmp("Sprites\\missing.bmp", image));
+    EXPECT_FALSE(image_load_bmp("Sprites\\missing.bmp", image));
+    const std::string missing = testing::internal::GetCapturedStderr();
+    EXPECT_NE(missing.find("Sprites\\missing.bmp"), std::string::npos);
+    EXPECT_EQ(missing.find("missing.bmp"), missing.rfind("missing.bmp")) << "warned twice";
     EXPECT_EQ(corners(image), std::vector<uint32_t>(4, 0u));
 
     BmpSpec good;

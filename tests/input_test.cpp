@@ -64,6 +64,31 @@ TEST(Input, PointerMovesRelativeToWhereItWasPlaced) {
     EXPECT_EQ(fake_host::last_mouse_x(), 400);
 }
 
+// A click shorter than a look still reads as held at a look 0.1 s later, but not at the
+// one after; a long press ends with its release.
+TEST(Input, ShortClickIsSeenByTheNextLookOnly) {
+    reset_all();
+    fake_host::mouse_buttons(0.50, 1);
+    fake_host::mouse_buttons(0.52, 0);
+    fake_host::mouse_buttons(1.00, 2);
+    fake_host::mouse_buttons(1.40, 0);
+    fake_host::mouse_buttons(2.00, 1);
+    fake_host::mouse_buttons(2.02, 0);
+    const auto buttons_at = [](double t) {
+        while (clock_seconds() < t) {
+        }
+        return mouse_get().buttons;
+    };
+    EXPECT_EQ(buttons_at(0.45), 0);
+    EXPECT_EQ(buttons_at(0.62), 1);
+    EXPECT_EQ(buttons_at(0.72), 0);
+    EXPECT_EQ(buttons_at(1.30), 2);
+    EXPECT_EQ(buttons_at(1.41), 0);
+    // Two looks soon after one click: only the first sees it.
+    EXPECT_EQ(buttons_at(2.05), 1);
+    EXPECT_EQ(buttons_at(2.08), 0);
+}
+
 TEST(Clock, UnlockedDrawingIsPresentedAtTheNextRefresh) {
     reset_all();
     const int before = fake_host::presents();

@@ -33,7 +33,9 @@ double raw_clock() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - program_start).count();
 }
 
-double polite_clock() {
+// Seconds since program start. When polled in a tight loop it sleeps a fraction of a
+// millisecond now and then, so a busy-waiting game leaves the processor mostly idle.
+double host_clock() {
     double now = raw_clock();
     short_gaps = now - previous_reading < RAPID_POLL ? short_gaps + 1 : 0;
     // Several quick readings in a row: a wait loop. clock_seconds reads twice, and the first
@@ -46,10 +48,6 @@ double polite_clock() {
     }
     previous_reading = now;
     return now;
-}
-
-double host_clock() {
-    return polite_clock();
 }
 
 void host_sleep(double seconds) {

@@ -118,24 +118,27 @@ constexpr KeyCode SET1_CODES[] = {
     {SDL_SCANCODE_F12, 88},
 };
 
-// Keys that type no character but enter an extended key (cursor block, F1..F10).
-constexpr KeyCode EXTENDED_CODES[] = {
-    {SDL_SCANCODE_UP, 72},       {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_LEFT, 75},
-    {SDL_SCANCODE_RIGHT, 77},    {SDL_SCANCODE_INSERT, 82}, {SDL_SCANCODE_DELETE, 83},
-    {SDL_SCANCODE_HOME, 71},     {SDL_SCANCODE_END, 79},    {SDL_SCANCODE_PAGEUP, 73},
-    {SDL_SCANCODE_PAGEDOWN, 81}, {SDL_SCANCODE_F1, 59},     {SDL_SCANCODE_F2, 60},
-    {SDL_SCANCODE_F3, 61},       {SDL_SCANCODE_F4, 62},     {SDL_SCANCODE_F5, 63},
-    {SDL_SCANCODE_F6, 64},       {SDL_SCANCODE_F7, 65},     {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},       {SDL_SCANCODE_F10, 68},
+// Keys that type no character but enter an extended key (cursor block, F1..F10). The
+// extended key's code is the key's set-1 code.
+constexpr SDL_Scancode EXTENDED_KEYS[] = {
+    SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,     SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
+    SDL_SCANCODE_INSERT, SDL_SCANCODE_DELETE,   SDL_SCANCODE_HOME, SDL_SCANCODE_END,
+    SDL_SCANCODE_PAGEUP, SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_F1,   SDL_SCANCODE_F2,
+    SDL_SCANCODE_F3,     SDL_SCANCODE_F4,       SDL_SCANCODE_F5,   SDL_SCANCODE_F6,
+    SDL_SCANCODE_F7,     SDL_SCANCODE_F8,       SDL_SCANCODE_F9,   SDL_SCANCODE_F10,
 };
 
-// The keypad without NumLock: the cursor block's extended keys.
-constexpr KeyCode KEYPAD_EXTENDED_CODES[] = {
-    {SDL_SCANCODE_KP_8, 72}, {SDL_SCANCODE_KP_2, 80}, {SDL_SCANCODE_KP_4, 75},
-    {SDL_SCANCODE_KP_6, 77}, {SDL_SCANCODE_KP_0, 82}, {SDL_SCANCODE_KP_PERIOD, 83},
-    {SDL_SCANCODE_KP_7, 71}, {SDL_SCANCODE_KP_1, 79}, {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_3, 81},
+// The keypad without NumLock: the cursor block's extended keys (they share its set-1 codes).
+constexpr SDL_Scancode KEYPAD_EXTENDED_KEYS[] = {
+    SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_2,      SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_6,
+    SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_PERIOD, SDL_SCANCODE_KP_7, SDL_SCANCODE_KP_1,
+    SDL_SCANCODE_KP_9, SDL_SCANCODE_KP_3,
 };
+
+template <size_t N>
+bool listed(const SDL_Scancode (&keys)[N], SDL_Scancode scancode) {
+    return std::find(std::begin(keys), std::end(keys), scancode) != std::end(keys);
+}
 
 template <size_t N>
 int look_up(const KeyCode (&table)[N], SDL_Scancode scancode) {
@@ -179,9 +182,9 @@ int set1_code(SDL_Scancode scancode) {
 }
 
 int extended_code(SDL_Scancode scancode, bool num_lock) {
-    const int code = look_up(EXTENDED_CODES, scancode);
-    if (code != 0 || num_lock) return code;
-    return look_up(KEYPAD_EXTENDED_CODES, scancode);
+    const bool extended =
+        listed(EXTENDED_KEYS, scancode) || (!num_lock && listed(KEYPAD_EXTENDED_KEYS, scancode));
+    return extended ? set1_code(scancode) : 0;
 }
 
 int control_char(SDL_Scancode scancode) {

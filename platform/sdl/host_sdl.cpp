@@ -49,13 +49,7 @@ bool mouse_inside = false;
 // code stays held while any of them is.
 bool scancode_held[SDL_NUM_SCANCODES];
 int code_held_count[128];
-// A click shorter than the game's 0.1 s look would fall between two looks and be lost;
-// a release is held back until the button has been down this long.
-constexpr double MIN_CLICK = KEY_TAP_HOLD;
-int mouse_mask = 0;
-int release_pending = 0;
-double button_pressed_at[3] = {};
-double pump_time = 0.0;      // the clock at the current pump
+int mouse_mask = 0;          // the buttons down (the game's input holds short clicks back)
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
 
@@ -164,9 +158,10 @@ void update_pointer() {
     input_pointer_available(has_focus && (mouse_inside || relative_mouse));
 }
 
-void release_keys() {
+void release_held() {
     std::memset(scancode_held, 0, sizeof scancode_held);
     std::memset(code_held_count, 0, sizeof code_held_count);
+    mouse_mask = 0;
     input_release_all();
 }
 
@@ -221,35 +216,14 @@ int button_index(uint8_t button) {
     }
 }
 
-void set_buttons(int mask) {
-    if (mask == mouse_mask) return;
-    mouse_mask = mask;
-    input_mouse_buttons(mask);
-}
-
 void button_event(const SDL_MouseButtonEvent& button) {
     const int i = button_index(button.button);
     if (i < 0) return;
-    const int bit = 1 << i;
-    if (button.type == SDL_MOUSEBUTTONDOWN) {
-        button_pressed_at[i] = pump_time;
-        release_pending &= ~bit;
-        set_buttons(mouse_mask | bit);
-    } else if (pump_time - button_pressed_at[i] < MIN_CLICK) {
-        release_pending |= bit;
-    } else {
-        set_buttons(mouse_mask & ~bit);
-    }
-}
-
-void release_held_back_buttons() {
-    for (int i = 0; i < 3; ++i) {
-        const int bit = 1 << i;
-        if ((release_pending & bit) && pump_time - button_pressed_at[i] >= MIN_CLICK) {
-            release_pending &= ~bit;
-            set_buttons(mouse_mask & ~bit);
-        }
-    }
+    if (button.type == SDL_MOUSEBUTTONDOWN)
+        mouse_mask |= 1 << i;
+    else
+        mouse_mask &= ~(1 << i);
+    input_mouse_buttons(mouse_mask);
 }
 
 void close_requested() {
@@ -262,9 +236,7 @@ void window_event(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             has_focus = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            release_keys();
-            release_pending = 0;
-            set_buttons(0);
+            release_held();
             update_pointer();
             break;
         case SDL_WINDOWEVENT_ENTER:
@@ -485,13 +457,11 @@ void host_pump_events() {
     const double now = raw_clock();
     if (last_pump >= 0.0 && now - last_pump < PUMP_INTERVAL) return;
     last_pump = now;
-    pump_time = now;
     SDL_PumpEvents();
     SDL_Event events[32];
     int n;
     while ((n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < n; ++i) handle_event(events[i]);
-    if (release_pending) release_held_back_buttons();
     // A size change that came without an event (window manager, full screen switch).
     int out_w = 0, out_h = 0;
     if (output_size(&out_w, &out_h) && (out_w != layout_out_w || out_h != layout_out_h)) redraw();

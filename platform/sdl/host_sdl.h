@@ -1,5 +1,5 @@
-// Inside the SDL host: the pure pieces (key tables, text conversion, page placement, the
-// polite clock) that the host's files share and that tests call directly.
+// Inside the SDL host: what its files share. The pure pieces (key tables, text conversion,
+// page placement) are also called directly by the tests.
 #pragma once
 #include <SDL_scancode.h>
 
@@ -30,10 +30,7 @@ struct PageRect {
 };
 PageRect place_page(int out_w, int out_h, int page_w, int page_h);
 
-// Seconds since program start. When polled in a tight loop it sleeps a fraction of a
-// millisecond now and then, so a busy-waiting game leaves the processor mostly idle.
-double polite_clock();
-// The same clock without ever sleeping.
+// Seconds since program start, without ever sleeping (host_clock naps in wait loops).
 double raw_clock();
 
 // Opens the audio device once (quietly silent without one); closes it at the end.
