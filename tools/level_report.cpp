@@ -1,0 +1,508 @@
+// The level report: what each level holds, what its recorded solution does, and how two
+// simple bots fare on it, all played through the real rules on the fake host.
+//
+//   level_report [--check] [--markdown] [ROOT] [N...]
+//
+// For every level (or the levels N given): the counts of each tile and of the monsters; the
+// recorded solution's steps and game seconds, its deliberate drops (steps that brought
+// something down), the landings, explosions and crushed monsters in its replay and the time
+// it spends within 3 cells (in both directions) of a live monster; the greedy bot's result
+// (it always walks to the nearest collectible); and the aimless bot's finishing rate over
+// AIMLESS_RUNS fixed seeds (it takes the collectibles in a random order and keeps out of the
+// cells next to a monster). --markdown prints the table that levels/README.md holds.
+//
+// --check also tests the rules the set is built to (see check_rules) and exits 1 naming
+// the level and the figure of every rule that is broken.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "presentation/sound_effects.h"
+#include "rules/falling.h"
+#include "tools/solution_lib.h"
+
+namespace {
+
+// Landings and explosions, counted where the rules announce them: the landing sound is asked
+// for after every landed object, the explosion sound after every explosion. The link wraps
+// both (see CMakeLists.txt), so every request is seen, also those the rate limit drops.
+struct Events {
+    int64_t landings = 0, apple_landings = 0, explosions = 0;
+};
+Events events;
+
+}  // namespace
+
+extern "C" void __real__Z9play_pingv();
+extern "C" void __real__Z14play_explosionv();
+extern "C" void __wrap__Z9play_pingv() {
+    ++events.landings;
+    if (grid_at(fall_column, fall_row) == TILE_APPLE) ++events.apple_landings;
+    __real__Z9play_pingv();
+}
+extern "C" void __wrap__Z14play_explosionv() {
+    ++events.explosions;
+    __real__Z14play_explosionv();
+}
+
+namespace {
+
+constexpr int AIMLESS_RUNS = 30;
+constexpr double NEAR_DISTANCE = 3;
+constexpr double TICK = 0.1;
+// The bots and the start checks need no replay of a recording, so their clock may run in
+// coarser steps: the rules' shortest wait is 0.04 s.
+constexpr double BOT_CLOCK_STEP = 1e-3;
+
+struct Counts {
+    int width = 0, height = 0;
+    int walls = 0, sand = 0, empty = 0, stones = 0, dynamite = 0, apples = 0, bananas = 0,
+        lives = 0, faces = 0, monsters = 0;
+};
+
+Counts count_tiles() {
+    Counts c;
+    c.width = level_width;
+    c.height = level_height;
+    for (int x = 1; x <= level_width; ++x)
+        for (int y = 1; y <= level_height; ++y) {
+            const int32_t t = grid_at(x, y);
+            if (t == TILE_WALL1 || t == TILE_WALL2) ++c.walls;
+            else if (t == TILE_SAND) ++c.sand;
+            else if (t == TILE_EMPTY) ++c.empty;
+            else if (t >= TILE_STONE && t < TILE_DYNAMITE) ++c.stones;
+            else if (t == TILE_DYNAMITE) ++c.dynamite;
+            else if (t == TILE_APPLE) ++c.apples;
+            else if (t == TILE_BANANAS) ++c.bananas;
+            else if (t == TILE_EXTRA_LIFE) ++c.lives;
+            else if (t == TILE_SAND_FACE) ++c.faces;
+        }
+    c.monsters = monster_count;
+    return c;
+}
+
+int live_monsters() {
+    int n = 0;
+    for (int i = 1; i <= monster_entries(); ++i)
+        if (!monster_crushed(i)) ++n;
+    return n;
+}
+
+bool near_live_monster() {
+    for (int i = 1; i <= monster_entries(); ++i)
+        if (!monster_crushed(i) && std::abs(monster_x[i] - player_x) <= NEAR_DISTANCE &&
+            std::abs(monster_y[i] - player_y) <= NEAR_DISTANCE)
+            return true;
+    return false;
+}
+
+// What the replay of the recorded solution shows.
+struct Route {
+    bool ok = false;
+    std::string outcome;
+    int steps = 0;
+    double seconds = 0;
+    int drops = 0;
+    int64_t landings = 0, apple_landings = 0, explosions = 0;
+    int crushed = 0;
+    double near = 0;
+};
+
+Route replay_route(int n, const std::string& root) {
+    Route r;
+    char name[40];
+    std::snprintf(name, sizeof name, "/solutions/l%02d.txt", n);
+    std::vector<solution::Hold> holds;
+    std::string error;
+    const std::string text = read_file(root + name);
+    if (text.empty() || !solution::parse_holds(text, holds, error)) {
+        r.outcome = "no recording";
+        return r;
+    }
+    events = Events{};
+    int px = 0, py = 0, monsters = 0;
+    int64_t landings_seen = 0;
+    bool first = true;
+    const solution::Outcome o = solution::replay(n, root, holds, solution::REPLAY_GRACE, [&](int) {
+        if (first) {
+            px = player_x, py = player_y, monsters = live_monsters();
+            first = false;
+        }
+        r.steps += std::abs(player_x - px) + std::abs(player_y - py);
+        px = player_x, py = player_y;
+        if (events.landings > landings_seen) ++r.drops;
+        landings_seen = events.landings;
+        r.crushed = std::max(r.crushed, monsters - live_monsters());
+        if (near_live_monster()) r.near += TICK;
+    });
+    r.ok = o == solution::Outcome::completed;
+    r.outcome = solution::outcome_name(o);
+    // The step onto the last collectible ends the level within its own tick.
+    if (r.ok) ++r.steps;
+    if (events.landings > landings_seen) ++r.drops;
+    r.seconds = fake_host::now();
+    r.landings = events.landings;
+    r.apple_landings = events.apple_landings;
+    r.explosions = events.explosions;
+    return r;
+}
+
+bool enterable(int32_t c) {
+    return c < TILE_WALL1 || is_pickup(c);
+}
+
+// The first key of the shortest way from the player to a cell that `goal` accepts, over
+// cells the player can enter and not `banned`; 0 on a goal, -1 when none can be reached.
+// Never steps down from under a heavy object (the game refuses and drops it on him).
+template <typename Goal>
+int first_key(Goal goal, const std::vector<char>* banned) {
+    const int w = level_width + 2, h = level_height + 2;
+    auto idx = [h](int x, int y) { return size_t(x) * size_t(h) + size_t(y); };
+    std::vector<signed char> from(size_t(w) * size_t(h), -1);
+    std::deque<std::pair<int, int>> todo{{player_x, player_y}};
+    from[idx(player_x, player_y)] = 4;
+    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+    const int keys[4] = {SC_RIGHT, SC_LEFT, SC_DOWN, SC_UP};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.front();
+        todo.pop_front();
+        if (goal(x, y)) {
+            if (x == player_x && y == player_y) return 0;
+            int cx = x, cy = y;
+            for (;;) {
+                const int d = from[idx(cx, cy)];
+                if (cx - dx[d] == player_x && cy - dy[d] == player_y) return keys[d];
+                cx -= dx[d];
+                cy -= dy[d];
+            }
+        }
+        for (int d = 0; d < 4; ++d) {
+            const int nx = x + dx[d], ny = y + dy[d];
+            if (nx < 1 || ny < 1 || nx > level_width || ny > level_height) continue;
+            if (from[idx(nx, ny)] != -1 || !enterable(grid_at(nx, ny))) continue;
+            if (banned && (*banned)[idx(nx, ny)]) continue;
+            if (d == 2 && is_heavy(grid_at(x, y - 1))) continue;
+            from[idx(nx, ny)] = static_cast<signed char>(d);
+            todo.push_back({nx, ny});
+        }
+    }
+    return -1;
+}
+
+// Live monsters' cells and their four neighbours.
+std::vector<char> monster_cells() {
+    const int h = level_height + 2;
+    std::vector<char> banned(size_t(level_width + 2) * size_t(h), 0);
+    for (int i = 1; i <= monster_entries(); ++i) {
+        if (monster_crushed(i)) continue;
+        const int dx[5] = {0, 1, -1, 0, 0}, dy[5] = {0, 0, 0, 1, -1};
+        for (int d = 0; d < 5; ++d) {
+            const int x = monster_x[i] + dx[d], y = monster_y[i] + dy[d];
+            if (x >= 0 && y >= 0 && x <= level_width + 1 && y <= level_height + 1)
+                banned[size_t(x) * size_t(h) + size_t(y)] = 1;
+        }
+    }
+    return banned;
+}
+
+enum class End { finished, died, stuck, out_of_time };
+
+struct BotResult {
+    End end;
+    double seconds;
+};
+
+// Plays level n with `policy` choosing the key of every tick (0 for none, -1 to give up)
+// until the level is finished, a life is lost or `limit` virtual seconds have passed.
+template <typename Policy>
+BotResult run_bot(int n, const std::string& root, double limit, Policy policy) {
+    solution::start_level(n, root);
+    fake_host::set_step(BOT_CLOCK_STEP);
+    fake_host::set_time_limit(limit);
+    solution::Watch watch;
+    watch.begin();
+    int held = 0;
+    float last_tick = anim_time;
+    try {
+        for (;;) {
+            play_pass();
+            const solution::Outcome o = watch.after_pass();
+            if (o == solution::Outcome::completed) return {End::finished, fake_host::now()};
+            if (o == solution::Outcome::life_lost) return {End::died, fake_host::now()};
+            if (anim_time == last_tick) continue;
+            last_tick = anim_time;
+            // The pass after the last pick-up moves on to the next level.
+            const int key = collectibles_left < 1 ? 0 : policy();
+            if (key < 0) return {End::stuck, fake_host::now()};
+            if (key != held) {
+                const double at = double(anim_time) + 0.05;
+                if (held) fake_host::key_release(at, held);
+                if (key) fake_host::key_press(at, key);
+                held = key;
+            }
+        }
+    } catch (const fake_host::TimeLimitReached&) {
+        const bool lost = watch.after_pass() == solution::Outcome::life_lost;
+        return {lost ? End::died : End::out_of_time, fake_host::now()};
+    }
+}
+
+BotResult greedy(int n, const std::string& root, double limit) {
+    return run_bot(n, root, limit, [] {
+        return first_key([](int x, int y) { return is_collectible(grid_at(x, y)); }, nullptr);
+    });
+}
+
+// The aimless bot: the collectibles in an order drawn from `seed`; it walks to the first of
+// them it can reach without passing next to a monster, waits when none can be reached that
+// way, and gives up after 3 s of that or when none can be reached at all.
+BotResult aimless(int n, const std::string& root, double limit, uint32_t seed) {
+    int waited = 0;
+    std::vector<std::pair<int, int>> order;
+    bool drawn = false;
+    return run_bot(n, root, limit, [&]() -> int {
+        if (!drawn) {
+            for (int x = 1; x <= level_width; ++x)
+                for (int y = 1; y <= level_height; ++y)
+                    if (is_collectible(grid_at(x, y))) order.push_back({x, y});
+            std::mt19937 rng(seed);  // the engine's output is fixed by the standard
+            for (size_t i = order.size(); i > 1; --i)
+                std::swap(order[i - 1], order[size_t(rng() % i)]);
+            drawn = true;
+        }
+        const std::vector<char> banned = monster_cells();
+        for (const auto& [tx, ty] : order) {
+            if (!is_collectible(grid_at(tx, ty))) continue;
+            const int key = first_key([&](int x, int y) { return x == tx && y == ty; }, &banned);
+            if (key > 0) {
+                waited = 0;
+                return key;
+            }
+        }
+        const int any = first_key([](int x, int y) { return is_collectible(grid_at(x, y)); }, nullptr);
+        if (any < 0 || ++waited > 30) return -1;
+        return 0;
+    });
+}
+
+// Standing still for 60 s, or holding one direction for 4 s, from the start costs no life.
+std::string unsafe_start(int n, const std::string& root) {
+    const struct {
+        int key;
+        double seconds;
+        const char* what;
+    } tries[] = {{0, 60, "standing still for 60 s"},
+                 {SC_RIGHT, 4, "holding Right for 4 s"},
+                 {SC_LEFT, 4, "holding Left for 4 s"},
+                 {SC_UP, 4, "holding Up for 4 s"},
+                 {SC_DOWN, 4, "holding Down for 4 s"}};
+    for (const auto& t : tries) {
+        const BotResult r = run_bot(n, root, t.seconds, [&] { return t.key; });
+        if (r.end == End::died) {
+            char out[96];
+            std::snprintf(out, sizeof out, "%s loses a life at %.1f s", t.what, r.seconds);
+            return out;
+        }
+    }
+    return "";
+}
+
+struct Report {
+    int n = 0;
+    Counts counts;
+    Route route;
+    BotResult greedy{End::stuck, 0};
+    int aimless_finished = 0;
+    std::string unsafe;
+    bool level1_heavy_on_sand = false;
+};
+
+std::string bot_text(const BotResult& r) {
+    char out[48];
+    switch (r.end) {
+        case End::finished:
+            std::snprintf(out, sizeof out, "done %.0f s", r.seconds);
+            break;
+        case End::died:
+            std::snprintf(out, sizeof out, "dies %.0f s", r.seconds);
+            break;
+        case End::stuck:
+            std::snprintf(out, sizeof out, "stuck %.0f s", r.seconds);
+            break;
+        case End::out_of_time:
+            std::snprintf(out, sizeof out, "no end");
+            break;
+    }
+    return out;
+}
+
+// Whether a heavy object rests on a cell the player could dig or walk away: anything but a
+// wall or a heavy object that itself rests on such a thing.
+bool heavy_on_diggable() {
+    for (int x = 1; x <= level_width; ++x)
+        for (int y = 1; y < level_height; ++y) {
+            if (!is_heavy(grid_at(x, y))) continue;
+            int below = y + 1;
+            while (below <= level_height && is_heavy(grid_at(x, below))) ++below;
+            const int32_t c = grid_at(x, below);
+            if (c != TILE_WALL1 && c != TILE_WALL2) return true;
+        }
+    return false;
+}
+
+Report report_level(int n, const std::string& root) {
+    Report r;
+    r.n = n;
+    solution::start_level(n, root);
+    r.counts = count_tiles();
+    if (n == 1) r.level1_heavy_on_sand = heavy_on_diggable();
+    r.route = replay_route(n, root);
+    const double limit = std::min(300.0, 3 * r.route.seconds + 30);
+    r.greedy = greedy(n, root, limit);
+    for (int s = 0; s < AIMLESS_RUNS; ++s)
+        if (aimless(n, root, limit, uint32_t(1000 + s)).end == End::finished) ++r.aimless_finished;
+    r.unsafe = unsafe_start(n, root);
+    return r;
+}
+
+// Levels where a monster may be met gently: the aimless bot may finish them.
+constexpr int GENTLE_MONSTER_LEVEL = 4;
+
+// The rules of the set; one line per breach, naming the level and the figure.
+std::vector<std::string> check_rules(const std::vector<Report>& all) {
+    std::vector<std::string> out;
+    char line[200];
+    auto by = [&](int n) -> const Report* {
+        for (const Report& r : all)
+            if (r.n == n) return &r;
+        return nullptr;
+    };
+    for (const Report& r : all) {
+        const int n = r.n;
+        if (!r.route.ok) {
+            std::snprintf(line, sizeof line, "level %d: the recorded solution: %s", n,
+                          r.route.outcome.c_str());
+            out.push_back(line);
+        }
+        if (n >= 3 && n != GENTLE_MONSTER_LEVEL && r.aimless_finished > 3) {
+            std::snprintf(line, sizeof line,
+                          "level %d: the aimless bot finishes %d of %d runs (at most 3)", n,
+                          r.aimless_finished, AIMLESS_RUNS);
+            out.push_back(line);
+        }
+        if (!r.unsafe.empty()) {
+            std::snprintf(line, sizeof line, "level %d: unsafe start: %s", n, r.unsafe.c_str());
+            out.push_back(line);
+        }
+        if (n == 1 && (r.level1_heavy_on_sand || r.counts.monsters > 0)) {
+            std::snprintf(line, sizeof line,
+                          "level 1: can hurt: %d monsters, heavy object on a diggable cell: %s",
+                          r.counts.monsters, r.level1_heavy_on_sand ? "yes" : "no");
+            out.push_back(line);
+        }
+        if (n == 2 && r.route.apple_landings < 1) {
+            out.push_back("level 2: no apple falls in the recorded solution");
+        }
+        if (const Report* before = by(n - 1); before && before->route.ok && r.route.ok &&
+                                               r.route.seconds > 2 * before->route.seconds) {
+            std::snprintf(line, sizeof line,
+                          "level %d: solution takes %.1f s, more than twice level %d's %.1f s", n,
+                          r.route.seconds, n - 1, before->route.seconds);
+            out.push_back(line);
+        }
+        if (n >= 9 && r.route.ok && r.route.near <= 0) {
+            std::snprintf(line, sizeof line,
+                          "level %d: the recorded route never comes within %.0f cells of a live "
+                          "monster",
+                          n, NEAR_DISTANCE);
+            out.push_back(line);
+        }
+        if (const Report* five = by(5); n >= 16 && five && r.route.ok &&
+                                        r.route.near < 3 * five->route.near) {
+            std::snprintf(line, sizeof line,
+                          "level %d: %.1f s near a live monster, less than three times level "
+                          "5's %.1f s",
+                          n, r.route.near, five->route.near);
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+void print_table(const std::vector<Report>& all, bool markdown) {
+    if (markdown) {
+        std::printf(
+            "| Level | Size | Walls | Sand | Empty | Stones | Dyn. | Apples | Bananas | Lives | "
+            "Faces | Monsters | Steps | Seconds | Drops | Landings | Explosions | Crushed | "
+            "Near s | Greedy | Aimless |\n|");
+        for (int i = 0; i < 21; ++i) std::printf("---|");
+        std::printf("\n");
+    } else {
+        std::printf(
+            "lv  size    wall sand empt ston dyn  a  b  +  F  M steps   secs drop land expl "
+            "crsh  near  greedy      aimless\n");
+    }
+    for (const Report& r : all) {
+        const Counts& c = r.counts;
+        const Route& t = r.route;
+        if (markdown) {
+            std::printf(
+                "| %d | %d x %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %.1f | %d "
+                "| %lld | %lld | %d | %.1f | %s | %d/%d |\n",
+                r.n, c.width, c.height, c.walls, c.sand, c.empty, c.stones, c.dynamite, c.apples,
+                c.bananas, c.lives, c.faces, c.monsters, t.steps, t.seconds, t.drops,
+                static_cast<long long>(t.landings), static_cast<long long>(t.explosions),
+                t.crushed, t.near, bot_text(r.greedy).c_str(), r.aimless_finished,
+                AIMLESS_RUNS);
+        } else {
+            std::printf(
+                "%2d %3dx%-3d %5d %4d %4d %4d %3d %2d %2d %2d %2d %2d %5d %6.1f %4d %4lld %4lld "
+                "%4d %5.1f  %-11s %2d/%d%s\n",
+                r.n, c.width, c.height, c.walls, c.sand, c.empty, c.stones, c.dynamite, c.apples,
+                c.bananas, c.lives, c.faces, c.monsters, t.steps, t.seconds, t.drops,
+                static_cast<long long>(t.landings), static_cast<long long>(t.explosions),
+                t.crushed, t.near, bot_text(r.greedy).c_str(), r.aimless_finished, AIMLESS_RUNS,
+                t.ok ? "" : ("  solution: " + t.outcome).c_str());
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool check = false, markdown = false;
+    std::string root = ".";
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--check") {
+            check = true;
+        } else if (a == "--markdown") {
+            markdown = true;
+        } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) {
+            const int n = std::atoi(a.c_str());
+            if (n < 1 || n > 20) {
+                std::fprintf(stderr, "level_report: no level %s\n", a.c_str());
+                return 2;
+            }
+            levels.push_back(n);
+        } else {
+            root = a;
+        }
+    }
+    if (levels.empty())
+        for (int n = 1; n <= 20; ++n) levels.push_back(n);
+
+    std::vector<Report> all;
+    for (int n : levels) all.push_back(report_level(n, root));
+    print_table(all, markdown);
+    if (!check) return 0;
+    const std::vector<std::string> breaches = check_rules(all);
+    for (const std::string& b : breaches) std::printf("%s\n", b.c_str());
+    return breaches.empty() ? 0 : 1;
+}
