@@ -45,12 +45,28 @@ std::string level_text(const std::vector<std::string>& rows,
     return t + tail;
 }
 
+// The rules other than the frame, on levels too small to have one.
+std::vector<std::string> check(const std::string& text) {
+    return level_check::check_level(text, {false});
+}
+
 const std::vector<std::string> GOOD = {
     "#######",
     "#P.O.M#",
     "#..a. #",
     "#######",
 };
+
+// GOOD's cave inside walls as thick as given on each side.
+std::vector<std::string> framed(int left, int right, int top, int bottom) {
+    const std::string inner[2] = {GOOD[1].substr(1, 5), GOOD[2].substr(1, 5)};
+    const size_t w = size_t(left + 5 + right);
+    std::vector<std::string> rows(size_t(top), std::string(w, '#'));
+    for (const std::string& r : inner)
+        rows.push_back(std::string(size_t(left), '#') + r + std::string(size_t(right), '#'));
+    for (int i = 0; i < bottom; ++i) rows.push_back(std::string(w, '#'));
+    return rows;
+}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string s;
@@ -61,12 +77,12 @@ std::string joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST(LevelCheck, CleanLevelPasses) {
-    EXPECT_EQ(joined(level_check::check_level(level_text(GOOD))), "");
+    EXPECT_EQ(joined(check(level_text(GOOD))), "");
     // The same items separated by blanks and commas in other ways read the same.
     std::string spaced = level_text(GOOD);
     for (char& c : spaced)
         if (c == ',') c = ' ';
-    EXPECT_EQ(joined(level_check::check_level(spaced)), "");
+    EXPECT_EQ(joined(check(spaced)), "");
 }
 
 // Each broken level breaks one rule (two where one breach implies another); the report names
@@ -76,6 +92,7 @@ TEST(LevelCheck, ReportsEveryKindOfBreach) {
     struct Case {
         std::string text;
         std::vector<std::string> expected;  // a part of each report line, in order
+        bool frame = false;
     } cases[] = {
         {"3\r\n2\r\n0\r\n4\r\n0\r\n", {"width 0 outside 1..550"}},
         {"3\r\n2\r\n7\r\n551\r\n0\r\n", {"height 551 outside 1..550"}},
@@ -105,9 +122,23 @@ TEST(LevelCheck, ReportsEveryKindOfBreach) {
          {"(2,5): floor is not a wall under a column with a heavy object"}},
         {level_text({"#######", "#P.a.M#", "#######", "#O#####", "# #####"}),
          {"(2,4): nothing below this heavy object", "(2,5): floor is not a wall"}},
+        // One column short of the frame on the right: the cells of the cave's last column see
+        // the void.
+        {level_text(framed(9, 9, 7, 6)),
+         {"(14,8): reachable, but the view from it shows the void beyond the level's right edge "
+          "(2 such cells"},
+         true},
+        {level_text(framed(8, 10, 6, 5)),
+         {"(9,7): reachable, but the view from it shows the void beyond the level's left edge "
+          "(2 such cells",
+          "(9,7): reachable, but the view from it shows the void beyond the level's top edge "
+          "(5 such cells",
+          "(9,8): reachable, but the view from it shows the void beyond the level's bottom edge "
+          "(5 such cells"},
+         true},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> got = level_check::check_level(c.text);
+        const std::vector<std::string> got = level_check::check_level(c.text, {c.frame});
         ASSERT_EQ(got.size(), c.expected.size()) << joined(got);
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NE(got[i].find(c.expected[i]), std::string::npos) << got[i];
@@ -125,9 +156,32 @@ TEST(LevelCheck, WallBelowDynamiteDoesNotClose) {
         "########",  //
         "########",
     };
-    const std::vector<std::string> got = level_check::check_level(level_text(rows));
+    const std::vector<std::string> got = check(level_text(rows));
     ASSERT_EQ(got.size(), 1u) << joined(got);
     EXPECT_NE(got[0].find("(8,5): opening to the edge"), std::string::npos) << got[0];
     rows[1][3] = '.';  // no dynamite: sealed
-    EXPECT_EQ(joined(level_check::check_level(level_text(rows))), "");
+    EXPECT_EQ(joined(check(level_text(rows))), "");
+    // A dynamite blows at most two walls: three walls below one seal, below two they do not.
+    rows[1][3] = 'D';
+    rows[4][3] = '#';
+    EXPECT_EQ(joined(check(level_text(rows))), "");
+    rows[0][3] = 'D';
+    rows[0][2] = '.';
+    rows[0][4] = '.';
+    EXPECT_NE(joined(check(level_text(rows))).find("(8,5): opening to the edge"),
+              std::string::npos);
+}
+
+// A level with the whole frame passes; the frame is measured from the player's reach, which
+// a dynamite widens.
+TEST(LevelCheck, FrameAroundThePlayersReach) {
+    EXPECT_EQ(joined(level_check::check_level(level_text(framed(9, 10, 7, 6)))), "");
+    std::vector<std::string> rows = framed(9, 10, 7, 6);
+    rows[7][10] = 'D';  // on sand over the frame: it can blow two of its rows
+    const std::vector<std::string> got = level_check::check_level(level_text(rows));
+    ASSERT_EQ(got.size(), 1u) << joined(got);
+    EXPECT_NE(got[0].find("(11,10): reachable, but the view from it shows the void beyond the "
+                          "level's bottom edge (2 such cells"),
+              std::string::npos)
+        << got[0];
 }

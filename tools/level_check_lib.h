@@ -10,7 +10,12 @@
 // - closed: a flood fill from the player and every monster over every cell that is not a
 //   wall (sand is dug, stones fall, dynamite blows) never reaches a non-wall cell on the
 //   level's border (columns 1 and width, rows 1 and height). A wall lower in a column than a
-//   dynamite, above the last two rows, may be blown away and so does not close anything;
+//   dynamite, above the last two rows, may be blown away and so does not close anything,
+//   unless more walls lie between them than the column's dynamites above it can blow (two
+//   each: an explosion clears the dynamite's cell and the two below it);
+// - framed (unless switched off for small test levels): the view, 20 x 14 cells centred on
+//   the player, shows only cells of the level from every cell the player may reach: at
+//   least 9 columns to the left of it, 10 to the right, 7 rows above and 6 below;
 // - floor: row `height` is a wall in every column that holds a heavy object (code 20 and up)
 //   or a reachable cell. An explosion never clears the last two rows below the dynamite, so
 //   such a floor stops every fall, however the sand and stones above it are rearranged;
@@ -78,8 +83,15 @@ inline std::string cell_name(int64_t x, int64_t y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
+// The view around the player's cell: columns x - 9 .. x + 10, rows y - 7 .. y + 6.
+constexpr int64_t VIEW_LEFT = 9, VIEW_RIGHT = 10, VIEW_UP = 7, VIEW_DOWN = 6;
+
+struct Options {
+    bool frame = true;  // check that the view never leaves the level
+};
+
 // Every breach, one line each; empty when the level is clean.
-inline std::vector<std::string> check_level(const std::string& text) {
+inline std::vector<std::string> check_level(const std::string& text, const Options& options = {}) {
     std::vector<std::string> out;
     const std::vector<std::string> items = split_items(text);
     std::vector<int64_t> values(items.size(), 0);
@@ -176,13 +188,25 @@ inline std::vector<std::string> check_level(const std::string& text) {
     }
 
     // Walls that an explosion may clear: below a dynamite of the same column, above the last
-    // two rows.
+    // two rows. Every explosion clears at most two cells below the dynamite's own, and a
+    // dynamite reaches a wall only through the cells above it, so a wall is safe when more
+    // walls lie between it and every dynamite above it than twice the dynamites above it.
     std::vector<char> breakable(cell_count, 0);
     for (int64_t x = 1; x <= w; ++x) {
-        bool dynamite_above = false;
+        std::vector<int64_t> dynamite_rows;
         for (int64_t y = 1; y <= h; ++y) {
-            if (dynamite_above && y <= h - 2) breakable[size_t((x - 1) * h + (y - 1))] = 1;
-            if (lv.at(x, y) == TILE_DYNAMITE) dynamite_above = true;
+            if (lv.at(x, y) == TILE_DYNAMITE) dynamite_rows.push_back(y);
+            if (!is_wall(lv.at(x, y)) || y > h - 2 || dynamite_rows.empty()) continue;
+            const int64_t can_blow = 2 * int64_t(dynamite_rows.size());
+            for (int64_t d : dynamite_rows) {
+                int64_t walls = 0;
+                for (int64_t r = d + 1; r <= y; ++r)
+                    if (is_wall(lv.at(x, r))) ++walls;
+                if (walls <= can_blow) {
+                    breakable[size_t((x - 1) * h + (y - 1))] = 1;
+                    break;
+                }
+            }
         }
     }
     auto passable = [&](int64_t x, int64_t y) {
@@ -215,6 +239,45 @@ inline std::vector<std::string> check_level(const std::string& text) {
                 todo.push_back({nx[d], ny[d]});
             }
         }
+    }
+
+    // The frame: the player's own reach, each side reported once with its first cell.
+    if (options.frame && inside(lv.player_x, lv.player_y)) {
+        std::vector<char> mine(cell_count, 0);
+        std::vector<std::pair<int64_t, int64_t>> more{{lv.player_x, lv.player_y}};
+        mine[size_t((lv.player_x - 1) * h + (lv.player_y - 1))] = 1;
+        struct Side {
+            const char* name;
+            int64_t cells = 0, x = 0, y = 0;
+        } sides[4] = {{"left"}, {"right"}, {"top"}, {"bottom"}};
+        while (!more.empty()) {
+            const auto [x, y] = more.back();
+            more.pop_back();
+            const bool sees[4] = {x - VIEW_LEFT < 1, x + VIEW_RIGHT > w, y - VIEW_UP < 1,
+                                  y + VIEW_DOWN > h};
+            for (int s = 0; s < 4; ++s)
+                if (sees[s] && (sides[s].cells++ == 0 || std::make_pair(x, y) < std::make_pair(
+                                                                                   sides[s].x,
+                                                                                   sides[s].y)))
+                    sides[s].x = x, sides[s].y = y;
+            const int64_t nx[4] = {x, x + 1, x, x - 1}, ny[4] = {y - 1, y, y + 1, y};
+            for (int d = 0; d < 4; ++d) {
+                if (!inside(nx[d], ny[d]) || !passable(nx[d], ny[d])) continue;
+                const size_t i = size_t((nx[d] - 1) * h + (ny[d] - 1));
+                if (!mine[i]) {
+                    mine[i] = 1;
+                    more.push_back({nx[d], ny[d]});
+                }
+            }
+        }
+        for (const Side& s : sides)
+            if (s.cells > 0)
+                out.push_back(cell_name(s.x, s.y) + ": reachable, but the view from it shows the "
+                              "void beyond the level's " + s.name + " edge (" +
+                              std::to_string(s.cells) + " such cells; the frame needs " +
+                              std::to_string(VIEW_LEFT) + " columns left, " +
+                              std::to_string(VIEW_RIGHT) + " right, " + std::to_string(VIEW_UP) +
+                              " rows above, " + std::to_string(VIEW_DOWN) + " below)");
     }
 
     for (int64_t x = 1; x <= w; ++x) {
