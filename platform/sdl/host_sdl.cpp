@@ -37,8 +37,8 @@ int layout_out_h = 0;
 double pixels_per_point_x = 1.0;  // HiDPI: renderer pixels per window coordinate
 double pixels_per_point_y = 1.0;
 
-// The game calls the pump thousands of times a second; the window system is asked at most
-// this often.
+// While the game spins through the last fraction of a millisecond before a deadline it calls
+// the pump often; the window system is asked at most this often.
 constexpr double PUMP_INTERVAL = 2e-3;
 double last_pump = -1.0;
 
@@ -465,6 +465,18 @@ void host_pump_events() {
     // A size change that came without an event (window manager, full screen switch).
     int out_w = 0, out_h = 0;
     if (output_size(&out_w, &out_h) && (out_w != layout_out_w || out_h != layout_out_h)) redraw();
+}
+
+bool host_event_wait(int ms) {
+    if (!window) {
+        SDL_Delay(Uint32(ms));
+        return false;
+    }
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, ms)) return false;
+    handle_event(e);
+    last_pump = -1.0;  // the events behind it are taken at the next pump, not 2 ms later
+    return true;
 }
 
 void host_mouse_placed(int, int) {

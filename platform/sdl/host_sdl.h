@@ -30,8 +30,12 @@ struct PageRect {
 };
 PageRect place_page(int out_w, int out_h, int page_w, int page_h);
 
-// Seconds since program start, without ever sleeping (host_clock naps in wait loops).
+// Seconds since program start.
 double raw_clock();
+
+// Waits up to `ms` milliseconds for a window-system event and handles it; false when none came
+// (or there is no window: then it just sleeps).
+bool host_event_wait(int ms);
 
 // Opens the audio device once (quietly silent without one); closes it at the end.
 void sound_open();
