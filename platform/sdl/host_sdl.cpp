@@ -13,6 +13,8 @@
 
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/page_layout.h"
 #include "platform/sdl/host_sdl.h"
 
 namespace {
@@ -168,19 +170,20 @@ void release_held() {
 void key_pressed(const SDL_KeyboardEvent& key) {
     const SDL_Scancode sc = key.keysym.scancode;
     if (sc < 0 || sc >= SDL_NUM_SCANCODES) return;
-    if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT)) {
+    const int k = key_from_hid(sc);
+    if (key_control_char(k) == 13 && (key.keysym.mod & KMOD_ALT)) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
     if (!key.repeat && !scancode_held[sc]) {
         scancode_held[sc] = true;
-        const int code = set1_code(sc);
+        const int code = key_game_code(k);
         if (code > 0 && code_held_count[code]++ == 0) input_key_event(code, true);
     }
     // Typed keys repeat with the keyboard's auto-repeat; held state does not.
-    const int control = control_char(sc);
+    const int control = key_control_char(k);
     if (control >= 0) input_push_char(control);
-    const int extended = extended_code(sc, (key.keysym.mod & KMOD_NUM) != 0);
+    const int extended = key_extended_code(k, (key.keysym.mod & KMOD_NUM) != 0);
     if (extended > 0) input_push_extended(extended);
 }
 
@@ -188,7 +191,7 @@ void key_released(const SDL_KeyboardEvent& key) {
     const SDL_Scancode sc = key.keysym.scancode;
     if (sc < 0 || sc >= SDL_NUM_SCANCODES || !scancode_held[sc]) return;
     scancode_held[sc] = false;
-    const int code = set1_code(sc);
+    const int code = key_game_code(key_from_hid(sc));
     if (code > 0 && code_held_count[code] > 0 && --code_held_count[code] == 0)
         input_key_event(code, false);
 }
