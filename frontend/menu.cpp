@@ -123,5 +123,6 @@ void main_menu() {
         if (clock_seconds() - menu_time > MENU_TICK && menu_tick()) return;
         draw_image(MENU_MARKER_X, MENU_MARKER_Y[menu_selection], sprites[SPR_BLOCK]);
         key_queue_clear();
+        clock_idle_until(menu_time + MENU_TICK);
     }
 }

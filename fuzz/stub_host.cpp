@@ -17,6 +17,9 @@ double host_clock() {
     return stub_time += 1e-4;
 }
 void host_pump_events() {}
+void host_wait_events(double seconds) {
+    stub_time += seconds;
+}
 void host_sleep(double seconds) {
     stub_time += seconds;
 }

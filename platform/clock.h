@@ -3,10 +3,19 @@
 
 double clock_seconds();
 
-// Busy-waits until more than `period` seconds have passed since the reading `start`.
+// Waits until the clock reads at least t, keeping input and the page up to date, asleep where
+// the host can sleep. Loops that poll the clock call it with the earliest moment at which
+// anything they wait for can change; their own readings and strict comparisons stay as they
+// are, so a rule sees the same readings as in a loop that never sleeps, only fewer of them.
+void clock_idle_until(double t);
+
+// The last stretch before a deadline that is spun on the clock rather than slept, so that
+// deadlines are met to a few microseconds whatever the host's sleeping precision.
+constexpr double IDLE_SPIN = 0.4e-3;
+
+// Waits until more than `period` seconds have passed since the reading `start`.
 inline void wait_past(double start, double period) {
-    while (!(clock_seconds() - start > period)) {
-    }
+    while (!(clock_seconds() - start > period)) clock_idle_until(start + period);
 }
 
 // Takes pending input events and presents the page when it is unlocked, changed and a

@@ -1,6 +1,7 @@
 // The seam between the game and the machine. Everything the game needs of the host
 // (clock, input events, showing the page, sound, ending the program) passes through here.
-// Two hosts implement it: platform/sdl/ for the real game, tests/fake_host.cpp for tests.
+// Each host implements every call: platform/sdl/ for Linux desktops, tests/fake_host.cpp for
+// tests, fuzz/stub_host.cpp for fuzz targets.
 // No SDL type ever appears in this header.
 #pragma once
 #include <cstdint>
@@ -15,9 +16,15 @@ void host_present(const uint32_t* pixels);
 // How often the page is presented while it is unlocked (the display's refresh period).
 double host_refresh_interval();
 
-// Seconds since program start, monotonic, sub-millisecond resolution. The game polls it in
-// busy loops; a host may give the processor away briefly here, never for more than ~1 ms.
+// Seconds since program start, monotonic, sub-millisecond resolution. Never sleeps: the game
+// polls it, and waits through host_wait_events when nothing is due.
 double host_clock();
+
+// Blocks for at most `seconds` (> 0), or until a window-system event (key, pointer, expose,
+// resize, focus, close) is ready for host_pump_events, whichever comes first. This is where an
+// idle game gives the processor away; it may return early, and must not return more than a
+// fraction of a millisecond late (clock_idle_until spins the last stretch itself).
+void host_wait_events(double seconds);
 
 // Delivers pending window-system events to the input state (the input_* calls of
 // platform/input.h). A close request pushes extended key 107 and then ends the program.

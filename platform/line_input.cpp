@@ -199,8 +199,7 @@ std::string read_line(const std::string& prompt) {
     // held key (the menu would start a game at its first look). Forget the taps kept for
     // the next look and wait until Enter is let go.
     input_forget_taps();
-    while (key_down(SC_ENTER)) {
-    }
+    while (key_down(SC_ENTER)) clock_idle_until(clock_seconds() + KEY_POLL_PERIOD);
     const std::string result = first_field(edit.text);
     edit = LineEdit();
     return result;

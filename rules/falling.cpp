@@ -79,6 +79,7 @@ void fall_check() {
             }
             // The grid's last row lands on TILE_OUTSIDE below it.
             if (grid_at(fall_column, int64_t(fall_row) + 1) > TILE_EMPTY) break;
+            clock_idle_until(step_time + FALL_STEP);
         }
 
         // Landing: monsters in the landed cell are crushed and the object becomes a stone.

@@ -1,16 +1,10 @@
 # End-to-end tests: the real binary under Xvfb, driven with xdotool, checked on screenshots.
-# Also the host's own pieces: its key and text tables (unit tests), a probe program that
-# runs the real host with a test picture, and the host benchmark on the real host.
+# Also a probe program that runs the real host with a test picture, and the host benchmark
+# on the real host.
 
 set(E2E_DIR ${CMAKE_SOURCE_DIR}/tests/e2e)
 file(GLOB E2E_SDL_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
 list(FILTER E2E_SDL_HOST_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-
-# The pure tables of the SDL host.
-add_executable(sdl_host_tests ${E2E_DIR}/host_keys_test.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/host_keys.cpp)
-target_include_directories(sdl_host_tests PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(sdl_host_tests PRIVATE PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
-gtest_discover_tests(sdl_host_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 
 # The real host under a test picture that echoes its input.
 add_executable(host_probe ${E2E_DIR}/host_probe.cpp ${E2E_SDL_HOST_SOURCES})

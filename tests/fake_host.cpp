@@ -24,6 +24,7 @@ std::vector<Event> script;  // sorted by (time, order)
 size_t script_pos = 0;
 std::vector<SoundCall> sound_calls;
 int present_count = 0;
+long reading_count = 0;
 int alert_count = 0;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
@@ -48,6 +49,7 @@ void reset(double step) {
     script_pos = 0;
     sound_calls.clear();
     present_count = alert_count = 0;
+    reading_count = 0;
     placed_x = placed_y = -1;
     placements = 0;
     close_pending = false;
@@ -103,6 +105,7 @@ std::vector<std::string> sound_names() {
     return names;
 }
 int presents() { return present_count; }
+long readings() { return reading_count; }
 int alerts() { return alert_count; }
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
@@ -117,6 +120,7 @@ void host_present(const uint32_t*) { ++present_count; }
 double host_refresh_interval() { return 1.0 / 60.0; }
 
 double host_clock() {
+    ++reading_count;
     clock_now += clock_step;
     if (time_limit >= 0.0 && clock_now > time_limit) throw TimeLimitReached{clock_now};
     return clock_now;
@@ -133,6 +137,15 @@ void host_pump_events() {
         close_pending = false;
         throw ProgramEnded{0};
     }
+}
+
+// The virtual clock jumps ahead, but never past the next scripted event: that is an event
+// arriving, which ends the wait early as on a real host.
+void host_wait_events(double seconds) {
+    double until = clock_now + seconds;
+    if (script_pos < script.size()) until = std::min(until, script[script_pos].time);
+    if (until > clock_now) clock_now = until;
+    if (time_limit >= 0.0 && clock_now > time_limit) throw TimeLimitReached{clock_now};
 }
 
 void host_sleep(double seconds) {

@@ -1,5 +1,6 @@
 // The fake host: the game's seam to the machine, for tests. A virtual clock that advances a
-// little at every reading (so busy waits end), input scripted on that clock, recorded
+// little at every reading and jumps ahead when the game waits for its next deadline (never
+// past a scripted event), input scripted on that clock, recorded
 // sounds, counted presentations, and program_end turned into an exception.
 #pragma once
 #include <string>
@@ -45,6 +46,7 @@ void close_window(double t);        // extended key 107, then the program ends w
 const std::vector<SoundCall>& sounds();
 std::vector<std::string> sound_names();  // just the paths, in order
 int presents();
+long readings();  // clock readings so far: how often the game looked at the clock
 int alerts();
 int last_mouse_x();
 int last_mouse_y();

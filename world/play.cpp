@@ -1,5 +1,6 @@
 #include "world/play.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/high_scores.h"
@@ -39,8 +40,18 @@ void start_play_clocks() {
 void play_loop() {
     do {
         play_pass();
+        play_idle();
     } while (game_state != 2);
 }
+
+double next_play_deadline() {
+    // A hit or a finished level is handled by the very next pass.
+    if (game_state != 0 || collectibles_left < 1) return 0.0;
+    return std::min({gravity_time + GRAVITY_PERIOD, monster_time + MONSTER_PERIOD,
+                     anim_time + ANIMATION_PERIOD});
+}
+
+void play_idle() { clock_idle_until(next_play_deadline()); }
 
 // The level of `level` from its file, on a cleared screen, with its password.
 static void restart_level() {
@@ -116,6 +127,8 @@ void player_hit() {
             last_picture = float(clock_seconds());
         }
         if (show_reading - anim_time > GAME_OVER_SHOW) break;
+        clock_idle_until(std::min(last_picture + GAME_OVER_PICTURE_INTERVAL,
+                                  anim_time + GAME_OVER_SHOW));
     }
     curtain_wipe();
 }

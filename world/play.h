@@ -21,5 +21,9 @@ void start_play_clocks();
 void play_loop();
 // One pass of the play loop.
 void play_pass();
+// The earliest clock reading at which the next pass can have anything to do (0 when it has
+// something to do at once), and the sleep until then between two passes.
+double next_play_deadline();
+void play_idle();
 void player_hit();
 void curtain_wipe();

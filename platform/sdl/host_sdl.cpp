@@ -13,6 +13,8 @@
 
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/page_layout.h"
 #include "platform/sdl/host_sdl.h"
 
 namespace {
@@ -37,8 +39,8 @@ int layout_out_h = 0;
 double pixels_per_point_x = 1.0;  // HiDPI: renderer pixels per window coordinate
 double pixels_per_point_y = 1.0;
 
-// The game calls the pump thousands of times a second; the window system is asked at most
-// this often.
+// While the game spins through the last fraction of a millisecond before a deadline it calls
+// the pump often; the window system is asked at most this often.
 constexpr double PUMP_INTERVAL = 2e-3;
 double last_pump = -1.0;
 
@@ -168,19 +170,20 @@ void release_held() {
 void key_pressed(const SDL_KeyboardEvent& key) {
     const SDL_Scancode sc = key.keysym.scancode;
     if (sc < 0 || sc >= SDL_NUM_SCANCODES) return;
-    if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT)) {
+    const int k = key_from_hid(sc);
+    if (key_control_char(k) == 13 && (key.keysym.mod & KMOD_ALT)) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
     if (!key.repeat && !scancode_held[sc]) {
         scancode_held[sc] = true;
-        const int code = set1_code(sc);
+        const int code = key_game_code(k);
         if (code > 0 && code_held_count[code]++ == 0) input_key_event(code, true);
     }
     // Typed keys repeat with the keyboard's auto-repeat; held state does not.
-    const int control = control_char(sc);
+    const int control = key_control_char(k);
     if (control >= 0) input_push_char(control);
-    const int extended = extended_code(sc, (key.keysym.mod & KMOD_NUM) != 0);
+    const int extended = key_extended_code(k, (key.keysym.mod & KMOD_NUM) != 0);
     if (extended > 0) input_push_extended(extended);
 }
 
@@ -188,7 +191,7 @@ void key_released(const SDL_KeyboardEvent& key) {
     const SDL_Scancode sc = key.keysym.scancode;
     if (sc < 0 || sc >= SDL_NUM_SCANCODES || !scancode_held[sc]) return;
     scancode_held[sc] = false;
-    const int code = set1_code(sc);
+    const int code = key_game_code(key_from_hid(sc));
     if (code > 0 && code_held_count[code] > 0 && --code_held_count[code] == 0)
         input_key_event(code, false);
 }
@@ -465,6 +468,18 @@ void host_pump_events() {
     // A size change that came without an event (window manager, full screen switch).
     int out_w = 0, out_h = 0;
     if (output_size(&out_w, &out_h) && (out_w != layout_out_w || out_h != layout_out_h)) redraw();
+}
+
+bool host_event_wait(int ms) {
+    if (!window) {
+        SDL_Delay(Uint32(ms));
+        return false;
+    }
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, ms)) return false;
+    handle_event(e);
+    last_pump = -1.0;  // the events behind it are taken at the next pump, not 2 ms later
+    return true;
 }
 
 void host_mouse_placed(int, int) {
