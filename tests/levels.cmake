@@ -15,3 +15,9 @@ if(Python3_Interpreter_FOUND)
   add_test(NAME levels_generated
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make_levels.py --check)
 endif()
+
+# The set's rules, measured through the real rules by the level report: each level's idea is
+# needed, monster pressure rises, the solution times grow gently, the starts are safe.
+add_test(NAME level_report_rules
+  COMMAND $<TARGET_FILE:level_report> --check ${CMAKE_SOURCE_DIR})
+set_tests_properties(level_report_rules PROPERTIES TIMEOUT 600)
