@@ -9,6 +9,8 @@
 //   Gx,y      walk to cell (x, y) on a safe path (recomputed every tick)
 //   Qx,y      wait without a key until no live monster stands in column x above row y
 //             (the monster in a shaft has gone down, so the stone over it is safe to drop)
+//   Kx,y      wait without a key until a live monster stands in column x below row y (a
+//             monster has come under the stone that hangs over its cave)
 //   A         walk to the nearest collectible that can be reached safely; A* repeats that
 //             until none is left that can
 // A safe path never digs next to a live monster's empty cells, never steps under a run of
@@ -32,7 +34,7 @@
 namespace {
 
 struct Token {
-    char kind;  // R L U D W G A
+    char kind;  // R L U D W G Q K A
     int count;  // ticks for R L U D W; for A: 1, or -1 for A*
     int x, y;   // G
 };
@@ -48,7 +50,7 @@ bool parse_moves(const std::string& text, std::vector<Token>& out) {
         while (words >> w) {
             Token t{w[0], 1, 0, 0};
             const std::string rest = w.substr(1);
-            if (t.kind == 'G' || t.kind == 'Q') {
+            if (t.kind == 'G' || t.kind == 'Q' || t.kind == 'K') {
                 if (std::sscanf(rest.c_str(), "%d,%d", &t.x, &t.y) != 2) return false;
             } else if (t.kind == 'A') {
                 t.count = rest == "*" ? -1 : 1;
@@ -303,6 +305,21 @@ int main(int argc, char** argv) {
                 }
                 if (++waited > 300) {
                     failure = "the monster never went down";
+                    return -1;
+                }
+                return 0;
+            }
+            if (t.kind == 'K') {
+                bool under = false;
+                for (int i = 1; i <= monster_count && i < MONSTER_SLOTS; ++i)
+                    if (monster_x[i] == t.x && monster_y[i] > t.y) under = true;
+                if (under) {
+                    waited = 0;
+                    advance();
+                    continue;
+                }
+                if (++waited > 600) {
+                    failure = "no monster came under the stone";
                     return -1;
                 }
                 return 0;
