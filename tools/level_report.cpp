@@ -409,7 +409,7 @@ const struct {
     int level;
     const char* phrase;
 } KNOWN_OPEN[] = {
-    {7, "aimless bot"},       {11, "aimless bot"},
+    {11, "aimless bot"},
     {11, "never comes"},      {12, "aimless bot"},      {12, "more than twice"},
     {12, "never comes"},      {13, "aimless bot"},      {13, "never comes"},
     {14, "never comes"},      {16, "less than three"},  {17, "never comes"},
