@@ -402,27 +402,6 @@ Report report_level(int n, const std::string& root) {
 // The gentle first monster level: the aimless bot may finish it.
 constexpr int GENTLE_MONSTER_LEVEL = 4;
 
-// Breaches the set still has: the level and a phrase of the breach line. They are listed as
-// open but do not fail the check; remove an entry once its level is reworked. A breach not
-// listed here fails.
-const struct {
-    int level;
-    const char* phrase;
-} KNOWN_OPEN[] = {
-    {11, "aimless bot"},
-    {11, "never comes"},      {12, "aimless bot"},      {12, "more than twice"},
-    {12, "never comes"},      {13, "aimless bot"},      {13, "never comes"},
-    {14, "never comes"},      {16, "less than three"},  {17, "never comes"},
-    {17, "less than three"},  {19, "less than three"},  {20, "more than twice"},
-    {20, "less than three"},
-};
-
-bool known_open(int level, const std::string& breach) {
-    for (const auto& k : KNOWN_OPEN)
-        if (k.level == level && breach.find(k.phrase) != std::string::npos) return true;
-    return false;
-}
-
 // The rules of the set; one line per breach, naming the level and the figure.
 std::vector<std::pair<int, std::string>> check_rules(const std::vector<Report>& all) {
     std::vector<std::pair<int, std::string>> out;
@@ -552,12 +531,8 @@ int main(int argc, char** argv) {
     for (int n : levels) all.push_back(report_level(n, root));
     print_table(all, markdown);
     if (!check) return 0;
-    int failed = 0;
-    for (const auto& [n, b] : check_rules(all)) {
-        const bool open = known_open(n, b);
-        std::printf("%s%s\n", open ? "open (known): " : "BROKEN: ", b.c_str());
-        if (!open) ++failed;
-    }
-    std::printf("%d rule%s broken\n", failed, failed == 1 ? "" : "s");
-    return failed ? 1 : 0;
+    const std::vector<std::pair<int, std::string>> breaches = check_rules(all);
+    for (const auto& b : breaches) std::printf("BROKEN: %s\n", b.second.c_str());
+    std::printf("%zu rule%s broken\n", breaches.size(), breaches.size() == 1 ? "" : "s");
+    return breaches.empty() ? 0 : 1;
 }
