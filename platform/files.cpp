@@ -285,6 +285,12 @@ void file_open_replace(const std::string& path) {
     }
 }
 
+void file_skip_byte_order_mark() {
+    ItemReader& r = slot.reader;
+    if (slot.mode == SlotMode::input && r.pos == 0 && r.bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        r.pos = 3;
+}
+
 int32_t file_read_int() {
     if (slot.mode != SlotMode::input) return 0;
     return read_int_item(slot.reader);
