@@ -296,6 +296,13 @@ int32_t file_read_int() {
     return read_int_item(slot.reader);
 }
 
+void file_skip_items(int64_t count) {
+    if (slot.mode != SlotMode::input) return;
+    // Every item takes at least one byte, so this ends with the file however large `count`.
+    ItemReader& r = slot.reader;
+    for (int64_t i = 0; i < count && r.pos < r.bytes.size(); ++i) read_number_item_text(r);
+}
+
 std::string file_read_string() {
     if (slot.mode != SlotMode::input) return std::string();
     return read_string_item(slot.reader);

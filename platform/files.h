@@ -18,6 +18,8 @@ void file_open_replace(const std::string& path);
 // may put there.
 void file_skip_byte_order_mark();
 int32_t file_read_int();
+// Reads and drops up to `count` number items, stopping at the end of the file.
+void file_skip_items(int64_t count);
 std::string file_read_string();
 void file_write_string(const std::string& text);
 void file_write_int(int32_t value);

@@ -83,8 +83,8 @@ TEST(HighScores, LoadReadsTenEntriesAndDefaultsWhatIsMissing) {
         {"lines after the tenth entry", ten_entries_and_more(), "a", "a", "a", 9, 9, 3},
         {"byte-order mark of an editor", "\xEF\xBB\xBF" + entry_bytes("Anna", "120") + "Bo\r\n7",
          "Anna", "Bo", "", 120, 7, 0},
-        {"quote in an unquoted name", "O\"Brien\r\n30\r\n" + entry_bytes("x", "2"), "O'Brien",
-         "x", "", 30, 2, 0},
+        {"quote in an unquoted name", "O\"Brien\r\n30\r\n" + entry_bytes("x", "2"), "O'Brien", "x",
+         "", 30, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
