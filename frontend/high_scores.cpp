@@ -13,10 +13,21 @@ int32_t high_score_points[HIGH_SCORE_SLOTS];
 
 static const char HIGH_SCORE_FILE[] = "Data\\High.dat";
 
+// A name is written between double quotes without escapes, so a quote inside it would
+// end the name early when the file is read back and shift the rest of the list; an
+// apostrophe keeps the look. Typed names, names read from the file and names written all
+// go through this, so a list read, saved and read again stays the same list.
+static std::string mend_name(std::string name) {
+    for (char& c : name)
+        if (c == '"') c = '\'';
+    return name;
+}
+
 void load_high_scores() {
     file_open_input(HIGH_SCORE_FILE);
+    file_skip_byte_order_mark();
     for (int i = 1; i <= 10; ++i) {
-        high_score_name[i] = file_read_string();
+        high_score_name[i] = mend_name(file_read_string());
         high_score_points[i] = file_read_int();
     }
     file_close();
@@ -34,14 +45,9 @@ void draw_high_scores() {
     }
 }
 
-// A name is written between double quotes without escapes, so a quote inside it would
-// end the name early when the file is read back; an apostrophe keeps the look. Long names
-// would run into the points column.
+// Long typed names would run into the points column.
 static std::string clean_name(const std::string& typed) {
-    std::string name = typed.substr(0, HIGH_SCORE_NAME_MAX);
-    for (char& c : name)
-        if (c == '"') c = '\'';
-    return name;
+    return mend_name(typed.substr(0, HIGH_SCORE_NAME_MAX));
 }
 
 void enter_high_score() {
@@ -70,7 +76,7 @@ void save_high_scores() {
     // The new list goes to a file beside the old one and replaces it when complete.
     file_open_replace(HIGH_SCORE_FILE);
     for (int i = 1; i <= 10; ++i) {
-        file_write_string(high_score_name[i]);
+        file_write_string(mend_name(high_score_name[i]));
         file_write_int(high_score_points[i]);
     }
     file_close();

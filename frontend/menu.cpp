@@ -78,7 +78,11 @@ static bool menu_tick() {
     if (key_down(SC_ESCAPE)) program_end(0);
     if (key_down(SC_UP)) select_up();
     if (key_down(SC_DOWN)) select_down();
-    if (mouse_buttons == 1 || key_down(SC_SPACE) || key_down(SC_ENTER)) {
+    // Every look takes a latched tap, so both keys are looked at in every tick: a tap in the
+    // same tick as a click must not stay pending and act again at the next one.
+    const bool space = key_down(SC_SPACE);
+    const bool enter = key_down(SC_ENTER);
+    if (mouse_buttons == 1 || space || enter) {
         mouse_set(400, 300);
         switch (menu_selection) {
             case 1:

@@ -285,9 +285,22 @@ void file_open_replace(const std::string& path) {
     }
 }
 
+void file_skip_byte_order_mark() {
+    ItemReader& r = slot.reader;
+    if (slot.mode == SlotMode::input && r.pos == 0 && r.bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        r.pos = 3;
+}
+
 int32_t file_read_int() {
     if (slot.mode != SlotMode::input) return 0;
     return read_int_item(slot.reader);
+}
+
+void file_skip_items(int64_t count) {
+    if (slot.mode != SlotMode::input) return;
+    // Every item takes at least one byte, so this ends with the file however large `count`.
+    ItemReader& r = slot.reader;
+    for (int64_t i = 0; i < count && r.pos < r.bytes.size(); ++i) read_number_item_text(r);
 }
 
 std::string file_read_string() {

@@ -14,7 +14,12 @@ void file_open_append(const std::string& path);
 // Opens a new file beside `path`; file_close then puts it in place of `path` in one step,
 // so that a crash or a full disk never leaves a half-written file at `path`.
 void file_open_replace(const std::string& path);
+// Steps over a UTF-8 byte-order mark at the very start of the open input file, as an editor
+// may put there.
+void file_skip_byte_order_mark();
 int32_t file_read_int();
+// Reads and drops up to `count` number items, stopping at the end of the file.
+void file_skip_items(int64_t count);
 std::string file_read_string();
 void file_write_string(const std::string& text);
 void file_write_int(int32_t value);

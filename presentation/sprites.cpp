@@ -67,10 +67,11 @@ const Image& monster_image() {
     return sprites[anim_phase < 3 ? SPR_MONSTER1 : SPR_MONSTER2];
 }
 
-// The cell squares do not overlap, so drawing every tile first, then the player's figure
-// over its own cell, then the monsters in table order gives the same picture as the
-// cell-by-cell order (tile, player, the cell's monsters) while drawing the figure once and
-// looking only at monsters inside the view.
+// The game's order is cell by cell: the tile, the player's figure, that cell's monsters.
+// The figure is thus drawn again after every later cell and is the last thing on its
+// square, also over a monster standing there. The cell squares do not overlap, so every
+// tile first, then the monsters in table order, then the figure gives the same picture
+// while drawing the figure once and looking only at monsters inside the view.
 void draw_view() {
     screen_lock();
     // 64-bit so that no player position can overflow the window's bounds.
@@ -81,7 +82,6 @@ void draw_view() {
             if (tile) draw_image(i * CELL, j * CELL, *tile);
         }
     }
-    draw_player();
     const Image& monster = monster_image();
     const int32_t count = monster_entries();
     for (int32_t k = 1; k <= count; ++k) {
@@ -90,6 +90,7 @@ void draw_view() {
         int32_t px, py;
         if (view_cell_position(monster_x[k], monster_y[k], px, py)) draw_image(px, py, monster);
     }
+    draw_player();
 
     text_locate(36, 2);
     text_print("PUNKTE:", true);

@@ -17,7 +17,7 @@ std::string le32(uint32_t v) {
     return le16(v & 0xFFFF) + le16(v >> 16);
 }
 
-struct BmpSpec {
+struct BmpLayout {
     uint32_t header_size = 40;
     int32_t width = 2;
     int32_t height = 2;
@@ -31,7 +31,7 @@ struct BmpSpec {
 };
 
 // A BMP file as a writer would produce it: header, `extra`, then the pixels.
-std::string make_bmp(const BmpSpec& s) {
+std::string make_bmp(const BmpLayout& s) {
     std::string header;
     if (s.header_size == 12) {
         header = le32(12) + le16(uint32_t(s.width)) + le16(uint32_t(s.height)) + le16(s.planes) +
@@ -78,63 +78,63 @@ const std::string PALETTE4 =
 
 // Every supported layout of the same picture: red green on top, blue white below.
 TEST(Bmp, DecodesEverySupportedFormat) {
-    BmpSpec b24;
+    BmpLayout b24;
     b24.pixels = ROW_BOTTOM_24 + ROW_TOP_24;
 
-    BmpSpec top_down = b24;
+    BmpLayout top_down = b24;
     top_down.height = -2;
     top_down.pixels = ROW_TOP_24 + ROW_BOTTOM_24;
 
-    BmpSpec core24 = b24;
+    BmpLayout core24 = b24;
     core24.header_size = 12;
 
-    BmpSpec short16 = b24;  // the 16-byte variant of the information header
+    BmpLayout short16 = b24;  // the 16-byte variant of the information header
     short16.header_size = 16;
 
-    BmpSpec v5 = b24;
+    BmpLayout v5 = b24;
     v5.header_size = 124;
 
-    BmpSpec b32;
+    BmpLayout b32;
     b32.bpp = 32;
     b32.pixels = le32(0x0000FF) + le32(0xFFFFFF) + le32(0xFF0000) + le32(0x00FF00);
 
-    BmpSpec b16;  // 5-5-5
+    BmpLayout b16;  // 5-5-5
     b16.bpp = 16;
     b16.pixels = le16(0x001F) + le16(0x7FFF) + le16(0x7C00) + le16(0x03E0);
 
-    BmpSpec b16_565;  // bit fields after a 40-byte header
+    BmpLayout b16_565;  // bit fields after a 40-byte header
     b16_565.bpp = 16;
     b16_565.compression = 3;
     b16_565.extra = le32(0xF800) + le32(0x07E0) + le32(0x001F);
     b16_565.pixels = le16(0x001F) + le16(0xFFFF) + le16(0xF800) + le16(0x07E0);
 
-    BmpSpec v4_fields;  // bit fields inside a v4 header, channels in an unusual order
+    BmpLayout v4_fields;  // bit fields inside a v4 header, channels in an unusual order
     v4_fields.header_size = 108;
     v4_fields.bpp = 32;
     v4_fields.compression = 3;
     v4_fields.header_masks = le32(0x000000FF) + le32(0x0000FF00) + le32(0x00FF0000);
     v4_fields.pixels = le32(0xFF0000) + le32(0xFFFFFF) + le32(0x0000FF) + le32(0x00FF00);
 
-    BmpSpec v3_fields = v4_fields;  // 56-byte header: masks inside too
+    BmpLayout v3_fields = v4_fields;  // 56-byte header: masks inside too
     v3_fields.header_size = 56;
 
-    BmpSpec p8;
+    BmpLayout p8;
     p8.bpp = 8;
     p8.extra = PALETTE4;
     p8.colours_used = 4;
     p8.pixels = std::string("\x02\x03\0\0\x00\x01\0\0", 8);
 
-    BmpSpec p4;
+    BmpLayout p4;
     p4.bpp = 4;
     p4.extra = PALETTE4;
     p4.pixels = std::string("\x23\0\0\0\x01\0\0\0", 8);
 
-    BmpSpec p1;  // 0 red, 1 green; bottom row "1 0", top row "0 1"
+    BmpLayout p1;  // 0 red, 1 green; bottom row "1 0", top row "0 1"
     p1.bpp = 1;
     p1.extra = le32(0xFF0000) + le32(0x00FF00);
     p1.pixels = std::string("\x80\0\0\0\x40\0\0\0", 8);
 
-    BmpSpec core8;  // core headers have 3-byte colour table entries
+    BmpLayout core8;  // core headers have 3-byte colour table entries
     core8.header_size = 12;
     core8.bpp = 8;
     core8.extra = std::string("\0\0\xFF\0\xFF\0\xFF\0\0\xFF\xFF\xFF", 12);
@@ -142,7 +142,7 @@ TEST(Bmp, DecodesEverySupportedFormat) {
 
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpLayout layout;
         std::vector<uint32_t> want;
     } cases[] = {
         {"24 bit", b24, {RED, GREEN, BLUE, WHITE}},
@@ -162,14 +162,14 @@ TEST(Bmp, DecodesEverySupportedFormat) {
     };
     for (const Case& c : cases) {
         Image image = image_create(2, 2, 0x12345678u);
-        EXPECT_TRUE(decode(make_bmp(c.spec), image)) << c.name;
+        EXPECT_TRUE(decode(make_bmp(c.layout), image)) << c.name;
         EXPECT_EQ(corners(image), c.want) << c.name;
     }
 }
 
 // Indices beyond a short colour table, or beyond the end of the file, are black.
 TEST(Bmp, MissingColourTableEntriesAreBlack) {
-    BmpSpec used2;
+    BmpLayout used2;
     used2.bpp = 8;
     used2.colours_used = 2;
     used2.extra = PALETTE4;
@@ -179,7 +179,7 @@ TEST(Bmp, MissingColourTableEntriesAreBlack) {
     EXPECT_EQ(corners(image), (std::vector<uint32_t>{RED, BLACK, BLACK, GREEN}));
 
     // No colour table at all: the pixel data starts right after the header.
-    BmpSpec none = used2;
+    BmpLayout none = used2;
     none.colours_used = 0;
     none.extra.clear();
     image = image_create(2, 2, 0);
@@ -188,7 +188,7 @@ TEST(Bmp, MissingColourTableEntriesAreBlack) {
 
     // A 1x1 file with one colour table entry whose pixel offset points back into the header
     // (at the bits-per-pixel field, so the index is 8): that entry lies past the buffer's end.
-    BmpSpec tail;
+    BmpLayout tail;
     tail.width = 1;
     tail.height = 1;
     tail.bpp = 8;
@@ -199,10 +199,10 @@ TEST(Bmp, MissingColourTableEntriesAreBlack) {
 }
 
 TEST(Bmp, BrokenFilesFailAndLeaveTheImageAlone) {
-    BmpSpec good;
+    BmpLayout good;
     good.pixels = ROW_BOTTOM_24 + ROW_TOP_24;
     auto with = [&](auto change) {
-        BmpSpec s = good;
+        BmpLayout s = good;
         change(s);
         return make_bmp(s);
     };
@@ -212,7 +212,7 @@ TEST(Bmp, BrokenFilesFailAndLeaveTheImageAlone) {
     truncated.resize(truncated.size() - 3);  // into the last row's pixels
     std::string header_cut = make_bmp(good).substr(0, 30);
     const std::string offset_past_end = patch32(make_bmp(good), 10, 1u << 31);
-    std::string masks_missing = with([](BmpSpec& s) {
+    std::string masks_missing = with([](BmpLayout& s) {
         s.bpp = 32;
         s.compression = 3;
         s.pixels.clear();
@@ -224,24 +224,24 @@ TEST(Bmp, BrokenFilesFailAndLeaveTheImageAlone) {
         std::string file;
     } cases[] = {
         {"signature", not_bm},
-        {"planes 2", with([](BmpSpec& s) { s.planes = 2; })},
-        {"width 0", with([](BmpSpec& s) { s.width = 0; })},
-        {"width negative", with([](BmpSpec& s) { s.width = -2; })},
-        {"height 0", with([](BmpSpec& s) { s.height = 0; })},
-        {"RLE8", with([](BmpSpec& s) { s.compression = 1; })},
-        {"RLE4", with([](BmpSpec& s) { s.compression = 2; })},
-        {"compression 4", with([](BmpSpec& s) { s.compression = 4; })},
-        {"fields on 24 bit", with([](BmpSpec& s) { s.compression = 3; })},
-        {"2 bits per pixel", with([](BmpSpec& s) { s.bpp = 2; })},
-        {"header size 13", with([](BmpSpec& s) { s.header_size = 13; })},
+        {"planes 2", with([](BmpLayout& s) { s.planes = 2; })},
+        {"width 0", with([](BmpLayout& s) { s.width = 0; })},
+        {"width negative", with([](BmpLayout& s) { s.width = -2; })},
+        {"height 0", with([](BmpLayout& s) { s.height = 0; })},
+        {"RLE8", with([](BmpLayout& s) { s.compression = 1; })},
+        {"RLE4", with([](BmpLayout& s) { s.compression = 2; })},
+        {"compression 4", with([](BmpLayout& s) { s.compression = 4; })},
+        {"fields on 24 bit", with([](BmpLayout& s) { s.compression = 3; })},
+        {"2 bits per pixel", with([](BmpLayout& s) { s.bpp = 2; })},
+        {"header size 13", with([](BmpLayout& s) { s.header_size = 13; })},
         {"header size past end", patch32(make_bmp(good), 14, 4000)},
         {"truncated pixels", truncated},
         {"header cut", header_cut},
         {"pixel offset past end", offset_past_end},
         {"masks missing", masks_missing},
-        {"width 2^31-1", with([](BmpSpec& s) { s.width = INT32_MAX; })},
-        {"height 2^31-1", with([](BmpSpec& s) { s.height = INT32_MAX; })},
-        {"height -2^31", with([](BmpSpec& s) { s.height = INT32_MIN; })},
+        {"width 2^31-1", with([](BmpLayout& s) { s.width = INT32_MAX; })},
+        {"height 2^31-1", with([](BmpLayout& s) { s.height = INT32_MAX; })},
+        {"height -2^31", with([](BmpLayout& s) { s.height = INT32_MIN; })},
         {"empty", ""},
         {"just BM", "BM"},
     };
@@ -254,7 +254,7 @@ TEST(Bmp, BrokenFilesFailAndLeaveTheImageAlone) {
 
 // The image keeps its size: a larger file is cut off, a smaller one fills the top-left only.
 TEST(Bmp, PictureGoesIntoTheTopLeftOfTheImage) {
-    BmpSpec big;  // 3 x 3, bottom-up; pixel (x, y) has blue x and green y
+    BmpLayout big;  // 3 x 3, bottom-up; pixel (x, y) has blue x and green y
     big.width = 3;
     big.height = 3;
     for (int y = 2; y >= 0; --y) {
@@ -290,7 +290,7 @@ TEST(Bmp, LoadFromFileAndWarnOnceForMissingOrBrokenOnes) {
     EXPECT_EQ(missing.find("missing.bmp"), missing.rfind("missing.bmp")) << "warned twice";
     EXPECT_EQ(corners(image), std::vector<uint32_t>(4, 0u));
 
-    BmpSpec good;
+    BmpLayout good;
     good.pixels = ROW_BOTTOM_24 + ROW_TOP_24;
     write_file(root + "/Sprites/good.bmp", make_bmp(good));
     write_file(root + "/Sprites/bad.bmp", "BMgarbage");

@@ -81,6 +81,10 @@ TEST(HighScores, LoadReadsTenEntriesAndDefaultsWhatIsMissing) {
         {"comma inside the quotes", entry_bytes("Meier, Hans", "7"), "Meier, Hans", "", "", 7, 0,
          0},
         {"lines after the tenth entry", ten_entries_and_more(), "a", "a", "a", 9, 9, 3},
+        {"byte-order mark of an editor", "\xEF\xBB\xBF" + entry_bytes("Anna", "120") + "Bo\r\n7",
+         "Anna", "Bo", "", 120, 7, 0},
+        {"quote in an unquoted name", "O\"Brien\r\n30\r\n" + entry_bytes("x", "2"), "O'Brien", "x",
+         "", 30, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,13 +114,14 @@ TEST(HighScores, SaveWritesTwentyLinesAndLoadingThemBackGivesTheSameList) {
     set_list();
     high_score_name[2] = "Meier, Hans";
     high_score_name[3] = "";
+    high_score_name[4] = "\"Ute\"";  // written like a typed name: quotes become apostrophes
     high_score_points[9] = -40;
     high_score_points[10] = 1000000;
     high_score_name[11] = "overflow";
     save_high_scores();
-    std::string expected =
-        entry_bytes("n1", "100") + entry_bytes("Meier, Hans", "90") + entry_bytes("", "80");
-    for (int i = 4; i <= 8; ++i)
+    std::string expected = entry_bytes("n1", "100") + entry_bytes("Meier, Hans", "90") +
+                           entry_bytes("", "80") + entry_bytes("'Ute'", "70");
+    for (int i = 5; i <= 8; ++i)
         expected += entry_bytes("n" + std::to_string(i), std::to_string(110 - 10 * i));
     expected += entry_bytes("n9", "-40") + entry_bytes("n10", "1000000");
     EXPECT_EQ(read_file(high_dat(root)), expected);
@@ -128,6 +133,36 @@ TEST(HighScores, SaveWritesTwentyLinesAndLoadingThemBackGivesTheSameList) {
     EXPECT_EQ(high_score_points[9], -40);
     EXPECT_EQ(high_score_points[10], 1000000);
     EXPECT_EQ(high_score_name[11], "");
+}
+
+// Whatever the file holds, saving the list that was read and reading it back gives the same
+// list, and saving that once more writes the same bytes: no start of the game loses a list.
+TEST(HighScores, LoadSaveLoadKeepsTheListOfAnyFile) {
+    const std::string cases[] = {
+        "\xEF\xBB\xBF" + entry_bytes("Anna", "120") + entry_bytes("Bo", "7"),
+        "O\"Brien\r\n30\r\n" + entry_bytes("x", "2"),
+        "\"ab\"cd\"\r\n5\r\n\"\r\n\"open\r\n-2147483648\r\n",
+        "  lead, tail  \r\n1e3\r\n&H10\r9\n\xEF\xBB\xBF\"x\"\r\n",
+        "\"" + std::string(5000, 'n') + "\"\r\n3\r\n" + std::string(5000, '"') + "\r\n",
+        std::string("\0\x01\xff,\t\"\t,\x7f", 9),
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 40)));
+        reset_all();
+        const std::string root = make_game_folder();
+        write_file(high_dat(root), bytes);
+        load_high_scores();
+        std::vector<std::string> names(high_score_name + 1, high_score_name + 11);
+        std::vector<int32_t> points(high_score_points + 1, high_score_points + 11);
+        save_high_scores();
+        const std::string first = read_file(high_dat(root));
+        high_scores_reset();
+        load_high_scores();
+        EXPECT_EQ(std::vector<std::string>(high_score_name + 1, high_score_name + 11), names);
+        EXPECT_EQ(std::vector<int32_t>(high_score_points + 1, high_score_points + 11), points);
+        save_high_scores();
+        EXPECT_EQ(read_file(high_dat(root)), first);
+    }
 }
 
 TEST(HighScores, ResultIsInsertedOnceBelowEqualPointsAndTheListIsSavedAtOnce) {

@@ -153,6 +153,59 @@ TEST(Level, BrokenFilesGiveQuietDefaults) {
     }
 }
 
+namespace {
+
+// A level file of w x h cells (as the file says; code(x, y) for each) and monster pairs.
+template <typename Code>
+std::string sized_level(int w, int h, Code code, const std::vector<std::pair<int, int>>& m) {
+    std::string t = "1,1\r\n" + std::to_string(w) + "," + std::to_string(h) + "\r\n" +
+                    std::to_string(m.size()) + "\r\n";
+    for (int x = 1; x <= w; ++x)
+        for (int y = 1; y <= h; ++y) t += std::to_string(code(x, y)) + (y < h ? "," : "\r\n");
+    for (const auto& p : m) t += std::to_string(p.first) + "," + std::to_string(p.second) + "\r\n";
+    return t;
+}
+
+}  // namespace
+
+// A level larger than the grid is cut to it: the cells beyond row or column 550 are read
+// and dropped (collectibles there do not count), so every kept cell and monster comes from
+// its own place in the file.
+TEST(Level, OversizedLevelKeepsEveryItemInItsPlace) {
+    // Walls everywhere but an apple in each column's row 551 and in column 551.
+    const auto walls = [](int x, int y) { return x > 550 || y > 550 ? 30 : 10; };
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t width, height;
+        int32_t mx, my;  // monster 1
+        bool walls;      // the kept corners are walls
+    } cases[] = {
+        {"tall columns", sized_level(2, 552, walls, {{2, 2}}), 2, 550, 2, 2, true},
+        {"wide rows", sized_level(552, 1, walls, {{3, 1}}), 550, 1, 3, 1, true},
+        {"both", sized_level(551, 551, walls, {{5, 6}}), 550, 550, 5, 6, true},
+        {"larger than the file", "1,1\r\n2000000000,2000000000\r\n1\r\n10,10", 550, 550, 0, 0,
+         false},
+        {"negative sizes: no cells", "1,1\r\n-3,-4\r\n1\r\n7,8", 0, 0, 7, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = fresh_game_folder();
+        write_file(level_path(root, 1), c.text);
+        load_level();
+        EXPECT_EQ(level_width, c.width);
+        EXPECT_EQ(level_height, c.height);
+        EXPECT_EQ(collectibles_left, 0);
+        EXPECT_EQ(monster_count, 1);
+        EXPECT_EQ(monster_x[1], c.mx);
+        EXPECT_EQ(monster_y[1], c.my);
+        if (c.walls) {
+            EXPECT_EQ(grid[1][1], TILE_WALL1);
+            EXPECT_EQ(grid[level_width][level_height], TILE_WALL1);
+        }
+    }
+}
+
 TEST(Level, ShortFileLeavesMissingCellsEmptyAndMonstersAtOrigin) {
     const std::string root = fresh_game_folder();
     monster_x[1] = monster_y[1] = 9;

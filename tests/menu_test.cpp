@@ -195,6 +195,30 @@ TEST(Menu, PasswordEntryThenStartPlaysTheChosenLevel) {
     EXPECT_GT(fake_host::now(), 4.5);
 }
 
+// Taps of two of click, Space and Enter between the same two ticks act once: the tick
+// looks at all three, so no tap stays latched to act again at the next tick.
+TEST(Menu, TwoTapsInOneTickActOnce) {
+    struct Case {
+        bool click;
+        int key1, key2;  // 0: none
+    } cases[] = {{true, SC_SPACE, 0}, {true, SC_ENTER, 0}, {false, SC_SPACE, SC_ENTER}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.click << " " << c.key1 << " " << c.key2);
+        reset_all();
+        fake_host::hold_key(0.05, 0.35, SC_DOWN);  // to "SOUND"
+        if (c.click) {
+            fake_host::mouse_buttons(0.44, 1);
+            fake_host::mouse_buttons(0.46, 0);
+        }
+        for (int key : {c.key1, c.key2})
+            if (key) fake_host::hold_key(0.44, 0.46, key);
+        EXPECT_EQ(run_menu(0.98), "still in the menu");
+        EXPECT_EQ(menu_selection, 4);
+        EXPECT_EQ(sound_on, 0);
+        EXPECT_EQ(screen_text(36, 40, 9), "SOUND AUS");
+    }
+}
+
 TEST(Menu, SoundEntryTogglesInPlaceOncePerTickWhileHeld) {
     struct Case {
         double space_until;

@@ -177,7 +177,8 @@ TEST(PlayPass, NothingIsDueWithinThePeriods) {
     EXPECT_EQ(count_pixels(marker), SCREEN_WIDTH * SCREEN_HEIGHT);
 }
 
-// The input tick carries out the player's keys only while playing.
+// The input tick carries out the player's keys only while playing; after a game over the
+// pass runs nothing.
 TEST(PlayPass, InputOnlyWhilePlaying) {
     for (int32_t state : {0, 2}) {
         start_level(1, {"#####", "#P..#", "#a..#", "#####"});
@@ -186,7 +187,7 @@ TEST(PlayPass, InputOnlyWhilePlaying) {
         run_until(clock_seconds() + 0.11);
         play_pass();
         EXPECT_EQ(player_x, state == 0 ? 3 : 2) << state;
-        EXPECT_EQ(anim_phase, 1);
+        EXPECT_EQ(anim_phase, state == 0 ? 1 : 0);
     }
 }
 
@@ -250,6 +251,22 @@ TEST(PlayPass, HitFoundByGravityIsHandledInTheSamePass) {
     EXPECT_EQ(lives, 1);
     EXPECT_EQ(game_state, 0);
     EXPECT_EQ(grid[3][2], TILE_STONE);  // the level starts over
+    EXPECT_EQ(main_sounds(), std::vector<std::string>{"Wave/Autsch.wav"});
+}
+
+// The last life lost: the pass reloads level 1 and does nothing more, even with the monster
+// step due and a monster of level 1 next to the player's start.
+TEST(PlayPass, NothingRunsAfterTheGameIsOver) {
+    const std::string root = start_level(2, CRUSH);
+    write_file(level_path(root, 1), level_text({"######", "#PM.a#", "######"}));
+    lives = 1;
+    run_until(clock_seconds() + 0.71);
+    play_pass();
+    EXPECT_EQ(game_state, 2);
+    EXPECT_EQ(lives, 0);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(player_x, 2);
+    EXPECT_EQ(monster_x[1], 3);  // not a step
     EXPECT_EQ(main_sounds(), std::vector<std::string>{"Wave/Autsch.wav"});
 }
 

@@ -7,6 +7,7 @@
 #include "presentation/sprites.h"
 #include "rules/player.h"
 #include "tests/test_support.h"
+#include "world/play.h"
 #include "world/world_state.h"
 
 namespace {
@@ -152,18 +153,26 @@ TEST(Player, SidewaysStepLetsTheColumnLeftBehindFall) {
     EXPECT_EQ(screen_pixel(340, 300), test_sprite_colour(SPR_STONE));
 }
 
-// Held keys in one tick, in the order Esc, right, left, down, up.
+// Held keys in one tick, in the order Esc, right, left, down, up. A refused step is still
+// a move attempt: it sets the facing, re-centres the pointer and restarts the gravity
+// period, so a stone over a player pushing against a wall stays up while he pushes.
 TEST(Player, SeveralKeysActInOneTick) {
     struct Case {
         std::vector<int> keys;
         int32_t x, y, facing, state, placements;
+        int32_t right = TILE_EMPTY, above = TILE_EMPTY;  // the cells beside and over him
     } cases[] = {
-        {{SC_RIGHT, SC_DOWN}, 11, 11, 1, 0, 2}, {{SC_RIGHT, SC_LEFT}, 10, 10, 1, 0, 2},
-        {{SC_UP, SC_RIGHT}, 11, 9, 0, 0, 2},    {{SC_ESCAPE, SC_LEFT}, 9, 10, 1, 1, 1},
+        {{SC_RIGHT, SC_DOWN}, 11, 11, 1, 0, 2},
+        {{SC_RIGHT, SC_LEFT}, 10, 10, 1, 0, 2},
+        {{SC_UP, SC_RIGHT}, 11, 9, 0, 0, 2},
+        {{SC_ESCAPE, SC_LEFT}, 9, 10, 1, 1, 1},
         {{SC_ESCAPE}, 10, 10, 2, 1, 0},
+        {{SC_RIGHT}, 10, 10, 0, 0, 1, TILE_WALL1, TILE_STONE},
     };
     for (const Case& c : cases) {
         start();
+        grid[11][10] = c.right;
+        grid[10][9] = c.above;
         player_facing = 2;
         for (const int key : c.keys) fake_host::hold_key(1.0, 1.05, key);
         run_until(1.01);
@@ -178,6 +187,16 @@ TEST(Player, SeveralKeysActInOneTick) {
             EXPECT_EQ(fake_host::last_mouse_x(), 400);
             EXPECT_EQ(fake_host::last_mouse_y(), 300);
             EXPECT_GT(gravity_time, 1.0f);
+        }
+        if (c.above >= TILE_STONE) {
+            // Pushing on through the play loop for twice the gravity period.
+            fake_host::hold_key(1.05, 3.0, SC_RIGHT);
+            collectibles_left = 1;
+            anim_time = monster_time = float(clock_seconds());
+            while (clock_seconds() < 2.5) play_pass();
+            EXPECT_EQ(grid[10][9], TILE_STONE);
+            EXPECT_EQ(game_state, 0);
+            EXPECT_GT(fake_host::mouse_placements(), 10);
         }
     }
 }

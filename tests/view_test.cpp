@@ -91,6 +91,8 @@ TEST(View, CellsWithoutSpriteKeepTheOldPixels) {
     }
 }
 
+// A monster on the player's own cell is drawn under the figure while he is playing: the
+// figure goes on again after every cell, so it is the last thing on (360, 280).
 TEST(View, MonstersDrawOverTheirCellsInTableOrderButNeverWhenCrushed) {
     reset_all();
     player_x = 5;
@@ -98,17 +100,21 @@ TEST(View, MonstersDrawOverTheirCellsInTableOrderButNeverWhenCrushed) {
     monster_count = 3;
     monster_x[1] = 0, monster_y[1] = 0;  // crushed
     monster_x[2] = 6, monster_y[2] = 4;
-    monster_x[3] = 5, monster_y[3] = 4;  // on the player's cell: over the figure
+    monster_x[3] = 5, monster_y[3] = 4;  // on the player's cell: under the figure
     monster_x[4] = 7, monster_y[4] = 4;  // above monster_count
     draw_view();
     EXPECT_TRUE(square_is(160, 120, colour_of(SPR_EMPTY)));
     EXPECT_TRUE(square_is(400, 280, colour_of(SPR_MONSTER1)));
-    EXPECT_TRUE(square_is(360, 280, colour_of(SPR_MONSTER1)));
+    EXPECT_TRUE(square_is(360, 280, colour_of(SPR_MAN_RIGHT1)));
     EXPECT_TRUE(square_is(440, 280, colour_of(SPR_EMPTY)));
 
     anim_phase = 3;
     draw_view();
     EXPECT_TRUE(square_is(400, 280, colour_of(SPR_MONSTER2)));
+
+    game_state = 1;  // the player is not drawn: the monster on his cell shows
+    draw_view();
+    EXPECT_TRUE(square_is(360, 280, colour_of(SPR_MONSTER2)));
 }
 
 TEST(View, PlayerFigureByFacingAndPhase) {

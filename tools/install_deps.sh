@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing, testing or regenerating files need,
 # if any are missing.
-# Usage: tools/install_deps.sh [play|test|sounds|font]
+# Usage: tools/install_deps.sh [play|test|package|sounds|font]
 #   play    building and playing the game (the default)
+#   package that and building the Debian package
 #   test    that and everything ./test.sh runs
 #   sounds  sox and espeak-ng for tools/make_sounds.sh
 #   font    GNU Unifont for tools/make_font.py
@@ -10,11 +11,15 @@ set -euo pipefail
 
 mode="${1:-play}"
 case "$mode" in
-    play | test) packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev) ;;
+    play | test | package) packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev) ;;
     sounds) packages=(sox espeak-ng) ;;
     font) packages=(unifont) ;;
-    *) echo "usage: $0 [play|test|sounds|font]" >&2; exit 2 ;;
+    *) echo "usage: $0 [play|test|package|sounds|font]" >&2; exit 2 ;;
 esac
+# The Debian package: dpkg-shlibdeps finds its dependencies, with file's help.
+if [[ "$mode" == package || "$mode" == test ]]; then
+    packages+=(dpkg-dev file)
+fi
 if [[ "$mode" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool x11-apps)
     # End-to-end tests: window information, a window manager (full screen on X needs one),
@@ -22,6 +27,8 @@ if [[ "$mode" == test ]]; then
     packages+=(x11-utils openbox libx11-dev)
     # Checks that the level files match their sources.
     packages+=(python3)
+    # Checks of the Debian package: validators of its desktop data, the manual page.
+    packages+=(desktop-file-utils appstream groff-base)
 fi
 
 missing=()

@@ -130,7 +130,7 @@ def tint(c, f):
     return tuple(max(0, min(255, int(v * f))) for v in c)
 
 
-def shade_ball(cv, cx, cy, rx, ry, ramp, light=(-0.55, -0.65, 0.52), spec=None):
+def shade_ball(cv, cx, cy, rx, ry, ramp, light=(-0.55, -0.65, 0.52), specular=None):
     """A lit ellipsoid; returns the set of pixels it covered."""
     covered = set()
     ln = math.sqrt(sum(v * v for v in light))
@@ -148,8 +148,8 @@ def shade_ball(cv, cx, cy, rx, ry, ramp, light=(-0.55, -0.65, 0.52), spec=None):
             if d > 0.78:  # darker rim so the shape reads against anything
                 level *= 0.7
             c = ramp_pick(ramp, level, x, y)
-            if spec and lam > 0.985:
-                c = spec
+            if specular and lam > 0.985:
+                c = specular
             cv.put(x, y, c)
             covered.add((x, y))
     return covered
@@ -272,7 +272,7 @@ APPLE_SHINE = (0xFF, 0xD8, 0xC8)
 
 def apple():
     cv = Canvas(20, 20)
-    mask = shade_ball(cv, 10, 11.6, 8.4, 7.6, APPLE_RAMP, spec=APPLE_SHINE)
+    mask = shade_ball(cv, 10, 11.6, 8.4, 7.6, APPLE_RAMP, specular=APPLE_SHINE)
     # the dimple at the top
     for x, y in [(9, 4), (10, 4), (10, 5)]:
         if (x, y) in mask:
@@ -556,7 +556,7 @@ def title_picture(man):
     mask = shade_ball(rock, 7, 7, 6.8, 6.8, STONE_GREY)
     draw_line(rock, [(4, 4), (6, 6), (5, 8)], STONE_GREY[0], mask)
     fruit = Canvas(12, 12)
-    shade_ball(fruit, 6, 7, 5.4, 4.9, APPLE_RAMP, spec=APPLE_SHINE)
+    shade_ball(fruit, 6, 7, 5.4, 4.9, APPLE_RAMP, specular=APPLE_SHINE)
     fruit.put(6, 2, (0x6B, 0x3F, 0x1E))
     fruit.put(6, 1, (0x6B, 0x3F, 0x1E))
     fruit.put(7, 1, (0x5A, 0xC0, 0x34))

@@ -41,9 +41,14 @@ void load_level() {
     file_open_input(level_file_name(level));
     player_x = cut_to(file_read_int(), 0, GRID_MAX, "player column");
     player_y = cut_to(file_read_int(), 0, GRID_MAX, "player row");
-    level_width = cut_to(file_read_int(), 0, GRID_MAX, "width");
-    level_height = cut_to(file_read_int(), 0, GRID_MAX, "height");
-    const int32_t monsters = cut_to(file_read_int(), 0, MONSTER_MAX, "monster count");
+    // The sizes as the file has them: the items beyond the cut are read and dropped, so
+    // that every kept cell and monster comes from its own place in the file.
+    const int32_t file_width = file_read_int();
+    const int32_t file_height = file_read_int();
+    const int32_t file_monsters = file_read_int();
+    level_width = cut_to(file_width, 0, GRID_MAX, "width");
+    level_height = cut_to(file_height, 0, GRID_MAX, "height");
+    const int32_t monsters = cut_to(file_monsters, 0, MONSTER_MAX, "monster count");
 
     for (int32_t x = 1; x <= level_width; ++x) {
         for (int32_t y = 1; y <= level_height; ++y) {
@@ -51,12 +56,16 @@ void load_level() {
             grid[x][y] = code;
             if (is_collectible(code)) ++collectibles_left;
         }
+        file_skip_items(int64_t(file_height) - level_height);  // rows beyond 550
     }
+    if (file_height > 0)
+        file_skip_items((int64_t(file_width) - level_width) * file_height);  // columns beyond 550
     monster_count = monsters;
     for (int32_t k = 1; k <= monster_count; ++k) {
         monster_x[k] = cut_to(file_read_int(), 0, GRID_MAX, "monster column");
         monster_y[k] = cut_to(file_read_int(), 0, GRID_MAX, "monster row");
     }
+    file_skip_items(2 * (int64_t(file_monsters) - monsters));  // pairs beyond 21
     file_close();
 
     // Keys typed during the previous level or the life-loss sequence must not carry over.

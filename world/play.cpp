@@ -77,9 +77,11 @@ void play_pass() {
         player_hit();
         restart_level();
     }
-    // After a game over the game ends with level 1 shown, even if that level's file holds
-    // nothing to collect: moving on would leave the menu offering level 2.
-    if (collectibles_left < 1 && game_state != 2) {
+    // After a game over the game ends with level 1 shown and nothing more runs: not the next
+    // level (if level 1's file holds nothing to collect, the menu would offer level 2), and
+    // no monster step (a monster beside the start would undo the game over).
+    if (game_state == 2) return;
+    if (collectibles_left < 1) {
         play_next();
         ++level;  // load_level turns 21 into 1
         restart_level();

@@ -1,0 +1,83 @@
+# Installing on Linux the way Debian lays out its games, and the Debian package.
+#
+#   cmake --install build [--prefix DIR]       (DESTDIR=... works as usual)
+#   cmake --build build --target package       -> build/graboglumps_<version>_amd64.deb
+#
+# Below the prefix:
+#   games/graboglumps                     the launcher: makes the player's own game folder
+#                                         and starts the game in it
+#   lib/games/graboglumps/graboglumps     the game program
+#   share/games/graboglumps/              Data/ (the level files), Sprites/, Wave/
+#   share/applications/, share/metainfo/, share/icons/hicolor/, share/man/man6/,
+#   share/doc/graboglumps/                desktop entry, AppStream data, icons, manual page,
+#                                         licences
+# The version is the project's (project(... VERSION ...) in CMakeLists.txt).
+
+set(GRABO_PKG_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The game's name in desktops and software centres, and its web address; the metainfo
+# expects the screenshots of packaging/linux/screenshots/ below ${GRABO_WEB_URL}/screenshots/.
+set(GRABO_APP_ID "io.github.graboglumps.graboglumps" CACHE STRING "AppStream and desktop file id")
+set(GRABO_WEB_URL "https://graboglumps.github.io" CACHE STRING "The game's home page")
+set(GRABO_RELEASE_DATE "2026-12-12" CACHE STRING "Release date of this version (YYYY-MM-DD)")
+
+set(GRABO_INSTALL_GAMESDIR games CACHE STRING "Launcher folder, below the prefix")
+set(GRABO_INSTALL_GAMEDIR lib/games/graboglumps CACHE STRING "Game program folder, below the prefix")
+set(GRABO_INSTALL_SHAREDDIR share/games/graboglumps CACHE STRING "Game files folder, below the prefix")
+
+# The launcher finds the program and the files from its own place, so it works under any
+# prefix and after DESTDIR staging.
+file(RELATIVE_PATH GRABO_REL_GAME /${GRABO_INSTALL_GAMESDIR} /${GRABO_INSTALL_GAMEDIR}/graboglumps)
+file(RELATIVE_PATH GRABO_REL_SHARED /${GRABO_INSTALL_GAMESDIR} /${GRABO_INSTALL_SHAREDDIR})
+set(GRABO_PKG_OUT ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${GRABO_PKG_DIR}/graboglumps.sh.in ${GRABO_PKG_OUT}/graboglumps @ONLY)
+configure_file(${GRABO_PKG_DIR}/graboglumps.desktop.in ${GRABO_PKG_OUT}/${GRABO_APP_ID}.desktop @ONLY)
+configure_file(${GRABO_PKG_DIR}/graboglumps.metainfo.xml.in
+  ${GRABO_PKG_OUT}/${GRABO_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS graboglumps RUNTIME DESTINATION ${GRABO_INSTALL_GAMEDIR})
+install(PROGRAMS ${GRABO_PKG_OUT}/graboglumps DESTINATION ${GRABO_INSTALL_GAMESDIR})
+# Only the game's own files: no High.dat or leftovers of a game played in the source tree.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data ${CMAKE_SOURCE_DIR}/Sprites ${CMAKE_SOURCE_DIR}/Wave
+  DESTINATION ${GRABO_INSTALL_SHAREDDIR}
+  FILES_MATCHING REGEX "/Data/l[0-9][0-9]\\.dat$" REGEX "/Sprites/[^/]*\\.bmp$" REGEX "/Wave/[^/]*\\.wav$")
+install(FILES ${GRABO_PKG_OUT}/${GRABO_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${GRABO_PKG_OUT}/${GRABO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${GRABO_PKG_DIR}/icons/${size}x${size}/graboglumps.png
+    DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES/ DESTINATION share/doc/graboglumps/licenses)
+# The manual page names the installed folders, so it is filled in when installing, with the
+# prefix of that installation (cpack's /usr included), and compressed as Debian wants it.
+install(CODE "
+  set(GRABO_PKG_DIR \"${GRABO_PKG_DIR}\")
+  set(GRABO_PKG_OUT \"${GRABO_PKG_OUT}\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  set(GRABO_RELEASE_DATE \"${GRABO_RELEASE_DATE}\")
+  set(GRABO_INSTALL_GAMEDIR \"${GRABO_INSTALL_GAMEDIR}\")
+  set(GRABO_INSTALL_SHAREDDIR \"${GRABO_INSTALL_SHAREDDIR}\")
+  include(\"${GRABO_PKG_DIR}/install_man.cmake\")")
+
+# The Debian package. Its dependencies come from dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME graboglumps)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The GRABOGLUMPS developers")
+set(CPACK_PACKAGE_CONTACT "The GRABOGLUMPS developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-based digger game: dig, collect fruit, dodge falling stones")
+# The long description; cpack puts the summary line first.
+set(CPACK_PACKAGE_DESCRIPTION "Steer a digger through a side view of sand, walls and stones:
+dig tunnels, eat apples and bananas, grab extra lives, dodge falling stones
+and roaming monsters, and blow holes with dynamite. 20 levels with passwords,
+and a high score list for every player. All texts in the game are German.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRABO_WEB_URL})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
+include(CPack)
