@@ -22,6 +22,8 @@ if [[ "$mode" == test ]]; then
     packages+=(x11-utils openbox libx11-dev)
     # Checks that the level files match their sources.
     packages+=(python3)
+    # The web build and its test in headless Chromium through the DevTools protocol.
+    packages+=(emscripten chromium python3-websocket)
 fi
 
 missing=()

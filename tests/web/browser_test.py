@@ -157,10 +157,10 @@ class Browser:
             raise Failure("%s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result["result"].get("value")
 
-    def key(self, kind, name):
+    def key(self, kind, name, alt=False):
         key, code, vk, text = key_info(name)
         params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk,
-                  "nativeVirtualKeyCode": vk}
+                  "nativeVirtualKeyCode": vk, "modifiers": 1 if alt else 0}
         if kind == "keyDown" and text:
             params["text"] = text
             params["unmodifiedText"] = text
@@ -200,6 +200,7 @@ class Browser:
 def key_info(name):
     """KeyboardEvent.key, .code, the Windows key code and the typed text of a key."""
     named = {"Enter": ("Enter", "Enter", 13, "\r"), "Escape": ("Escape", "Escape", 27, ""),
+             "Alt": ("Alt", "AltLeft", 18, ""),
              "ArrowRight": ("ArrowRight", "ArrowRight", 39, ""),
              "ArrowDown": ("ArrowDown", "ArrowDown", 40, "")}
     if name in named:
@@ -387,6 +388,11 @@ def run_test(args, workdir):
         screen.expect("level", screen.text_at(36, 52, "STUFE:   1"))
         browser.hold("ArrowRight")
         screen.wait_text(36, 2, "PUNKTE:       5", "5 points for the apple")
+        # The first key started Web Audio and had the seven sounds decoded.
+        wait_js(browser, "window.Module && Module.audio && Module.audio.context.state == 'running'"
+                " && Promise.all(Object.values(Module.audio.buffers)).then(function(b) {"
+                " return b.length == 7 && b.every(function(x) { return x.duration > 0.13; }); })",
+                "Web Audio running with the seven sounds decoded")
 
         browser.hold("Escape")
         screen.wait_text(36, 30, "LEBEN:  1", "one life left after Esc")
@@ -414,6 +420,28 @@ def run_test(args, workdir):
                 "the game started anew")
         expect_menu(screen, "the menu after the new start")
         screen.expect("the name after the new start", screen.text_at(14, 37, "Tester            "))
+
+        # Full screen on Alt+Enter, back on a double click.
+        browser.key("keyDown", "Alt")
+        browser.key("keyDown", "Enter", alt=True)
+        browser.key("keyUp", "Enter", alt=True)
+        browser.key("keyUp", "Alt")
+        wait_js(browser, "!!document.fullscreenElement", "full screen after Alt+Enter")
+        for clicks in (1, 2):
+            for kind in ("mousePressed", "mouseReleased"):
+                browser.call("Input.dispatchMouseEvent", type=kind, x=400, y=300, button="left",
+                             clickCount=clicks)
+        wait_js(browser, "!document.fullscreenElement", "back from full screen after a double click")
+
+        # A larger window: the largest whole multiple that fits, centred, still sharp.
+        browser.size_window(1700, 1250)
+        wait_js(browser, "document.getElementById('canvas').getBoundingClientRect().width == 1600",
+                "the page at scale 2")
+        layout = browser.evaluate(
+            "(function(){var c=document.getElementById('canvas'),r=c.getBoundingClientRect();"
+            "return [r.left,r.top,r.width,r.height,getComputedStyle(c).imageRendering];})()")
+        if layout != [50, 25, 1600, 1200, "pixelated"]:
+            raise Failure("in a 1700x1250 window [x, y, w, h, rendering]: %s" % layout)
         errors = [c for c in browser.console if c.startswith("exception")]
         if errors:
             raise Failure("exceptions in the page: %s" % errors)
@@ -437,10 +465,29 @@ def run_measure(args, workdir):
         browser.call("Network.enable")
         browser.call("Network.setCacheDisabled", cacheDisabled=True)
         times = [load_page(browser, url) for _ in range(args.measure)]
+        # The main thread's busy time while the menu idles, as a share of the wall clock.
+        browser.call("Performance.enable")
+        time.sleep(1.0)
+
+        def busy():
+            metrics = browser.call("Performance.getMetrics")["metrics"]
+            return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+        def share(seconds):
+            start_busy, start = busy(), time.monotonic()
+            time.sleep(seconds)
+            return (busy() - start_busy) / (time.monotonic() - start)
+
+        menu_share = share(5.0)
+        browser.hold("Enter")
+        time.sleep(3.0)
+        level_share = share(5.0)
         size = sum(os.path.getsize(os.path.join(args.web, f)) for f in os.listdir(args.web)
                    if f.startswith("index."))
         print("first menu picture after navigation: median %.0f ms, min %.0f, max %.0f (%d loads)"
               % (statistics.median(times), min(times), max(times), len(times)))
+        print("main thread busy: %.1f %% of a core idling in the menu, %.1f %% standing in level 1"
+              % (100 * menu_share, 100 * level_share))
         print("download: %d bytes (%.2f MB): %s" % (size, size / 1e6, ", ".join(
             "%s %d" % (f, os.path.getsize(os.path.join(args.web, f)))
             for f in sorted(os.listdir(args.web)) if f.startswith("index."))))
