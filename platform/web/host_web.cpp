@@ -382,8 +382,9 @@ void host_pump_events() {
     if (host_clock() - last_yield > YIELD_AT_LEAST_EVERY) host_wait_events(1e-3);
 }
 
+// An event does not end the sleep early: the callbacks take it into the input state as it
+// comes, and the game sees it at its next look.
 void host_wait_events(double seconds) {
-    last_yield = host_clock();
     if (!(seconds > 0.0)) return;
     if (seconds > 1.0) seconds = 1.0;
     const int ms = int(seconds * 1000.0) - TIMER_SLACK_MS;
@@ -397,7 +398,6 @@ void host_wait_events(double seconds) {
 void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;
     const int ms = int(std::lround(std::min(seconds, 10.0) * 1000.0));
-    last_yield = host_clock();
     if (ms >= 1)
         emscripten_sleep(unsigned(ms));
     else
