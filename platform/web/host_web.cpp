@@ -59,6 +59,7 @@ constexpr int TIMER_MINIMUM_MS = 4;
 
 // --- the page in the browser -------------------------------------------------------------
 
+// clang-format off
 EM_JS(void, web_place_canvas, (double x, double y, double w, double h), {
     var c = document.getElementById('canvas');
     c.style.left = x + 'px';
@@ -147,6 +148,7 @@ EM_ASYNC_JS(void, web_end_page, (), {
     location.reload();
     await new Promise(function() {});
 });
+// clang-format on
 
 // --- layout and presenting ---------------------------------------------------------------
 

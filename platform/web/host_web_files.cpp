@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/web/host_web.h"
 
+// clang-format off
 EM_JS(void, web_storage_helpers, (), {
     if (Module.storage) return;
     Module.storage = {
@@ -78,6 +79,7 @@ EM_ASYNC_JS(void, web_keep_file, (const char* path), {
         console.warn('graboglumps: ' + from + ' could not be kept in the browser: ' + e);
     }
 });
+// clang-format on
 
 void web_storage_load() {
     web_storage_helpers();

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/web/host_web.h"
 
+// clang-format off
 EM_JS(void, web_audio_unlock, (), {
     var A = Module.audio || (Module.audio = {buffers: {}, source: null, turn: 0, last: ""});
     if (!A.context) {
@@ -88,6 +89,7 @@ EM_JS(void, web_sound_stop, (), {
         A.stop();
     }
 });
+// clang-format on
 
 void host_sound_play(const char* path) {
     if (path) web_sound_play(path);
