@@ -21,6 +21,7 @@ import http.server
 import json
 import os
 import shutil
+import signal
 import socketserver
 import statistics
 import struct
@@ -90,6 +91,13 @@ class Browser:
         with open(self.log_path, "wb") as out:
             self.process = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT,
                                             stdin=subprocess.DEVNULL, start_new_session=True)
+        try:
+            self.connect(width, height)
+        except BaseException:
+            self.kill()
+            raise
+
+    def connect(self, width, height):
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + TIMEOUT
         while not (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1):
@@ -193,8 +201,15 @@ class Browser:
         try:
             self.process.wait(timeout=5)
         except subprocess.TimeoutExpired:
-            os.killpg(self.process.pid, 9)
-            self.process.wait()
+            self.kill()
+
+    def kill(self):
+        """Ends Chromium and every process it started."""
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
 
 
 def key_info(name):
@@ -505,6 +520,8 @@ def main():
     parser.add_argument("--measure", type=int, default=0)
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
+    # A test runner's timeout ends the script with SIGTERM: the cleanup still runs.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     if not os.path.exists(os.path.join(args.web, "index.html")):
         log("not built: %s/index.html (tools/build_web.sh)" % args.web)
         return 1
