@@ -515,7 +515,10 @@ bool host_open_screen(int width, int height) {
     // Asked for before the focus comes: SDL applies it when the window gets the focus.
     set_relative(true);
     update_pointer();
-    // Controllers present now and plugged in later come as device events.
+    // Controllers present now and plugged in later come as device events. SDL would poll
+    // them every millisecond while the game waits for its next deadline; they are read at
+    // each pump instead, which is at the latest when the game looks at its keys.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "graboglumps: no game controllers: %s\n", SDL_GetError());
     return true;
@@ -595,6 +598,7 @@ void host_pump_events() {
     const double now = raw_clock();
     if (last_pump >= 0.0 && now - last_pump < PUMP_INTERVAL) return;
     last_pump = now;
+    SDL_GameControllerUpdate();
     SDL_PumpEvents();
     SDL_Event events[32];
     int n;

@@ -61,6 +61,9 @@ void run_commands(std::string path) {
             SDL_JoystickSetVirtualAxis(joystick, a, Sint16(b));
         else
             std::fprintf(stderr, "pad: cannot do '%s'\n", line.c_str());
+        // A real controller's driver delivers every change as its own event; the virtual one
+        // only shows its state at an update, which would merge a quick press and release.
+        SDL_JoystickUpdate();
         std::printf("pad: %s\n", line.c_str());
     }
 }
