@@ -274,11 +274,11 @@ void button_event(const SDL_MouseButtonEvent& button) {
     const int i = button_index(button.button);
     if (i < 0) return;
     // A click into the window takes the pointer back; the game does not see that click.
-    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !relative_mouse && !relative_refused) {
+    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !pointer_taken) {
         pointer_taken = true;
         set_relative(true);
         update_pointer();
-        if (relative_mouse) return;
+        return;
     }
     if (button.type == SDL_MOUSEBUTTONDOWN)
         mouse_mask |= 1 << i;
@@ -627,7 +627,7 @@ void host_mouse_placed(int x, int y) {
     motion_rest_y = 0.0;
     pointer_page_x = x;
     pointer_page_y = y;
-    if (!window || !relative_refused || !has_focus) return;
+    if (!window || !relative_refused || !has_focus || !pointer_taken) return;
     // Without relative mode the real pointer goes where the game put its own, so that it
     // never rests at a screen edge; the motion this makes lands on the page pixel already
     // fed in, and passes on nothing.

@@ -37,15 +37,17 @@ for sig in TERM INT; do
     expect_high_untouched
 done
 
-# --- depth 16: no 32-bit window surface, the page goes through the renderer; SIGTERM
+# --- depth 16: no 32-bit window surface, the page goes through the renderer; signals
 E2E_DEPTH=16 e2e_start_xvfb 800x600
-e2e_start "$folder"
-e2e_wait_window
-e2e_wait_text 36 40 "SOUND EIN" "the menu at depth 16"
-e2e_expect_text 14 37 "Keeper" "the high score list at depth 16"
-signal_game TERM
-e2e_expect_exit 143
-expect_high_untouched
+for sig in TERM INT; do
+    e2e_start "$folder"
+    e2e_wait_window
+    e2e_wait_text 36 40 "SOUND EIN" "the menu at depth 16"
+    e2e_expect_text 14 37 "Keeper" "the high score list at depth 16"
+    signal_game "$sig"
+    e2e_expect_exit $((128 + $(kill -l "$sig")))
+    expect_high_untouched
+done
 
 # --- the pointer in a window: held while the window has the focus, given back when it
 # leaves, taken again by a click into the window
