@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/data.h"
+#include "platform/host.h"
 
 static std::string game_root;
 
@@ -199,7 +200,7 @@ struct FileSlot {
     ItemReader reader;
     FILE* out = nullptr;
     bool write_failed = false;
-    std::string target;     // replace: the file to put in place
+    std::string target;     // the file written (replace: the one to put in place)
     std::string temporary;  // replace: the file being written
 };
 
@@ -266,6 +267,7 @@ void file_open_append(const std::string& path) {
     file_close();
     slot.mode = SlotMode::append;
     const std::string host_path = map_path(path);
+    slot.target = host_path;
     slot.out = std::fopen(host_path.c_str(), "ab");
     if (!slot.out) std::fprintf(stderr, "graboglumps: cannot write %s\n", host_path.c_str());
 }
@@ -326,6 +328,8 @@ void file_close() {
                 const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
                 if (std::fclose(slot.out) != 0 || failed)
                     std::fprintf(stderr, "graboglumps: writing a file failed\n");
+                else
+                    host_file_written(slot.target.c_str());
             }
             break;
         case SlotMode::replace: {
@@ -337,6 +341,7 @@ void file_close() {
                 ok = ok && std::rename(slot.temporary.c_str(), slot.target.c_str()) == 0;
                 if (ok) {
                     sync_folder_of(slot.target);
+                    host_file_written(slot.target.c_str());
                 } else {
                     std::remove(slot.temporary.c_str());
                     std::fprintf(stderr, "graboglumps: writing %s failed; the old file is kept\n",

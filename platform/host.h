@@ -1,7 +1,7 @@
 // The seam between the game and the machine. Everything the game needs of the host
 // (clock, input events, showing the page, sound, ending the program) passes through here.
-// Each host implements every call: platform/sdl/ for Linux desktops, tests/fake_host.cpp for
-// tests, fuzz/stub_host.cpp for fuzz targets.
+// Each host implements every call: platform/sdl/ for Linux desktops, platform/web/ for the
+// browser, tests/fake_host.cpp for tests, fuzz/stub_host.cpp for fuzz targets.
 // No SDL type ever appears in this header.
 #pragma once
 #include <cstdint>
@@ -39,6 +39,11 @@ void host_mouse_placed(int x, int y);
 // Starts a WAV file (path with '/' separators), cutting off the sound that plays.
 // Returns at once; failures are silent.
 void host_sound_play(const char* path);
+
+// A file the game wrote is complete and in place at `path` (the host path it was opened
+// with). Hosts whose files do not last by themselves (the browser) keep it here; the others
+// do nothing.
+void host_file_written(const char* path);
 
 // The system's short alert sound (line input: Delete at the end of the text).
 void host_alert();

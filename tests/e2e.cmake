@@ -12,6 +12,12 @@ target_link_libraries(host_probe PRIVATE -Wl,--start-group game_core -Wl,--end-g
   PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
 set_target_properties(host_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
+# The real game with a virtual game controller worked through a named pipe.
+add_executable(pad_game ${E2E_DIR}/pad_game.cpp ${E2E_SDL_HOST_SOURCES})
+target_link_libraries(pad_game PRIVATE -Wl,--start-group game_core -Wl,--end-group
+  PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+set_target_properties(pad_game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
 pkg_check_modules(E2E_X11 IMPORTED_TARGET x11)
 if(E2E_X11_FOUND)
   add_executable(x_close_window ${E2E_DIR}/x_close_window.cpp)
@@ -33,7 +39,7 @@ find_program(E2E_XVFB Xvfb)
 find_program(E2E_XDOTOOL xdotool)
 find_program(E2E_XWD xwd)
 if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
-  foreach(name smoke host highscore bad_files)
+  foreach(name smoke host highscore bad_files gamepad desktop)
     add_test(NAME e2e_${name} COMMAND bash ${E2E_DIR}/${name}.sh)
     set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 180 LABELS e2e
       ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")

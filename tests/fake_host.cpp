@@ -26,6 +26,7 @@ std::vector<SoundCall> sound_calls;
 int present_count = 0;
 long reading_count = 0;
 int alert_count = 0;
+std::vector<std::string> written_files;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
 
@@ -49,6 +50,7 @@ void reset(double step) {
     script_pos = 0;
     sound_calls.clear();
     present_count = alert_count = 0;
+    written_files.clear();
     reading_count = 0;
     placed_x = placed_y = -1;
     placements = 0;
@@ -107,6 +109,7 @@ std::vector<std::string> sound_names() {
 int presents() { return present_count; }
 long readings() { return reading_count; }
 int alerts() { return alert_count; }
+const std::vector<std::string>& files_written() { return written_files; }
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
 int mouse_placements() { return placements; }
@@ -161,4 +164,5 @@ void host_mouse_placed(int x, int y) {
 
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
 void host_alert() { ++alert_count; }
+void host_file_written(const char* path) { written_files.push_back(path); }
 void host_exit(int code) { throw ProgramEnded{code}; }

@@ -48,6 +48,7 @@ std::vector<std::string> sound_names();  // just the paths, in order
 int presents();
 long readings();  // clock readings so far: how often the game looked at the clock
 int alerts();
+const std::vector<std::string>& files_written();  // host_file_written paths, in order
 int last_mouse_x();
 int last_mouse_y();
 int mouse_placements();

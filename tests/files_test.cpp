@@ -148,6 +148,7 @@ TEST_F(Files, WritesQuotedNamesAndNumbersWithCrLf) {
     EXPECT_EQ(bytes, std::string("\"abc\"\r\n1250\r\n\"\"\r\n-7\r\n"));
     EXPECT_EQ(bytes.substr(0, 13),
               std::string({34, 97, 98, 99, 34, 13, 10, 49, 50, 53, 48, 13, 10}));
+    EXPECT_EQ(fake_host::files_written(), std::vector<std::string>{root + "/Data/High.dat"});
 
     // Appending adds to the end; reading gives the items back.
     file_open_append("Data\\High.dat");
@@ -207,9 +208,12 @@ TEST_F(Files, ReplacePutsTheNewFileInPlaceOnlyWhenComplete) {
     file_open_replace("Data\\High.dat");
     file_write_string("new");
     EXPECT_EQ(read_file(target), "old");  // untouched until the close
+    EXPECT_TRUE(fake_host::files_written().empty());
     file_close();
     EXPECT_EQ(read_file(target), "\"new\"\r\n");
     EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
+    // The host hears of the file once it is in place (the browser keeps it then).
+    EXPECT_EQ(fake_host::files_written(), std::vector<std::string>{target});
 
     // Creates the file when there was none.
     file_delete("Data\\High.dat");
@@ -228,6 +232,7 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeMade) {
     file_write_string("new");
     file_close();
     EXPECT_EQ(read_file(target), "old");
+    EXPECT_TRUE(fake_host::files_written().empty());
     rmdir((target + ".tmp").c_str());
 
     // A read-only folder (root may write anyway, so only checked for other users).
@@ -258,6 +263,7 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenAWriteFails) {
     signal(SIGXFSZ, saved_handler);
     EXPECT_EQ(read_file(target), "old");
     EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
+    EXPECT_TRUE(fake_host::files_written().empty());
 }
 
 TEST_F(Files, InputIsCutAtTheSizeLimit) {

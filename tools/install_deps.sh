@@ -29,6 +29,8 @@ if [[ "$mode" == test ]]; then
     packages+=(python3)
     # Checks of the Debian package: validators of its desktop data, the manual page.
     packages+=(desktop-file-utils appstream groff-base)
+    # The web build and its test in headless Chromium through the DevTools protocol.
+    packages+=(emscripten chromium python3-websocket)
 fi
 
 missing=()

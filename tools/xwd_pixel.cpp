@@ -57,7 +57,7 @@ bool load(const char* path, Picture& p) {
     p.green_mask = be32(file, 60);
     p.blue_mask = be32(file, 64);
     const uint64_t colours = be32(file, 76);
-    if (p.bits_per_pixel != 32 && p.bits_per_pixel != 24) return false;
+    if (p.bits_per_pixel != 32 && p.bits_per_pixel != 24 && p.bits_per_pixel != 16) return false;
     if (uint64_t(p.width) * (p.bits_per_pixel / 8) > p.bytes_per_line) return false;
     const uint64_t start = uint64_t(header_size) + colours * 12;
     const uint64_t size = uint64_t(p.bytes_per_line) * p.height;
@@ -80,10 +80,12 @@ uint32_t rgb_at(const Picture& p, uint32_t x, uint32_t y) {
     const uint8_t* at = p.data.data() + size_t(y) * p.bytes_per_line + size_t(x) * size_t(bytes);
     uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v |= uint32_t(at[i]) << (8 * (p.msb_first ? bytes - 1 - i : i));
-    const uint32_t r = (v & p.red_mask) >> shift_of(p.red_mask);
-    const uint32_t g = (v & p.green_mask) >> shift_of(p.green_mask);
-    const uint32_t b = (v & p.blue_mask) >> shift_of(p.blue_mask);
-    return (r & 0xFFu) << 16 | (g & 0xFFu) << 8 | (b & 0xFFu);
+    // Channels of fewer bits (a depth-16 screen) are stretched to 0..255.
+    const auto channel = [v](uint32_t mask) {
+        const uint32_t max = mask >> shift_of(mask);
+        return max == 0 ? 0u : ((v & mask) >> shift_of(mask)) * 255u / max;
+    };
+    return channel(p.red_mask) << 16 | channel(p.green_mask) << 8 | channel(p.blue_mask);
 }
 
 // A BMP file read on its own, independently of the game's decoder, so that a decoding

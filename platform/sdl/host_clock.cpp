@@ -42,3 +42,6 @@ void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;
     nap(seconds > 10.0 ? 10.0 : seconds);
 }
+
+// Files on a desktop last by themselves.
+void host_file_written(const char*) {}

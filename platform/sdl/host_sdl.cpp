@@ -11,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/gamepad.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -30,7 +31,17 @@ std::vector<int> column_map;  // surface mode: page column of each output column
 int page_width = 0;
 int page_height = 0;
 bool fullscreen = false;
+
+// The pointer: relative mode (SDL keeps the real pointer in the window and hides it) only
+// while the window has the focus and the player has not taken the pointer elsewhere; a click
+// into the window takes it back. Where relative mode is refused (GRABO_RELATIVE=0 asks for
+// that), the real pointer is the game's: its page position is fed in, and a placement by the
+// game moves it.
 bool relative_mouse = false;
+bool relative_refused = false;
+bool pointer_taken = true;  // the game starts with the pointer; focus leaving gives it back
+int pointer_page_x = 400;   // refused mode: the game's pointer as last fed in
+int pointer_page_y = 300;
 
 double refresh_interval = 1.0 / 60.0;
 PageRect page_rect{0, 0, 0, 0, 1.0};
@@ -164,7 +175,18 @@ void release_held() {
     std::memset(scancode_held, 0, sizeof scancode_held);
     std::memset(code_held_count, 0, sizeof code_held_count);
     mouse_mask = 0;
+    pad_forget_all();
     input_release_all();
+}
+
+// A code is held while any key or controller holds it.
+void hold_code(int code, bool down) {
+    if (code <= 0 || code >= 128) return;
+    if (down) {
+        if (code_held_count[code]++ == 0) input_key_event(code, true);
+    } else if (code_held_count[code] > 0 && --code_held_count[code] == 0) {
+        input_key_event(code, false);
+    }
 }
 
 void key_pressed(const SDL_KeyboardEvent& key) {
@@ -177,8 +199,7 @@ void key_pressed(const SDL_KeyboardEvent& key) {
     }
     if (!key.repeat && !scancode_held[sc]) {
         scancode_held[sc] = true;
-        const int code = key_game_code(k);
-        if (code > 0 && code_held_count[code]++ == 0) input_key_event(code, true);
+        hold_code(key_game_code(k), true);
     }
     // Typed keys repeat with the keyboard's auto-repeat; held state does not.
     const int control = key_control_char(k);
@@ -191,12 +212,27 @@ void key_released(const SDL_KeyboardEvent& key) {
     const SDL_Scancode sc = key.keysym.scancode;
     if (sc < 0 || sc >= SDL_NUM_SCANCODES || !scancode_held[sc]) return;
     scancode_held[sc] = false;
-    const int code = key_game_code(key_from_hid(sc));
-    if (code > 0 && code_held_count[code] > 0 && --code_held_count[code] == 0)
-        input_key_event(code, false);
+    hold_code(key_game_code(key_from_hid(sc)), false);
+}
+
+// The page pixel under a window position (refused mode), inside the page.
+void page_position(int wx, int wy, int* px, int* py) {
+    const double x = (wx * pixels_per_point_x - page_rect.x) / page_rect.scale;
+    const double y = (wy * pixels_per_point_y - page_rect.y) / page_rect.scale;
+    *px = std::clamp(int(std::floor(x)), 0, page_width - 1);
+    *py = std::clamp(int(std::floor(y)), 0, page_height - 1);
 }
 
 void mouse_moved(const SDL_MouseMotionEvent& motion) {
+    if (relative_refused) {
+        int px = 0, py = 0;
+        page_position(motion.x, motion.y, &px, &py);
+        if (px != pointer_page_x || py != pointer_page_y)
+            input_mouse_motion(px - pointer_page_x, py - pointer_page_y);
+        pointer_page_x = px;
+        pointer_page_y = py;
+        return;
+    }
     motion_rest_x += motion.xrel * pixels_per_point_x / page_rect.scale;
     motion_rest_y += motion.yrel * pixels_per_point_y / page_rect.scale;
     const int dx = int(std::trunc(motion_rest_x));
@@ -219,9 +255,31 @@ int button_index(uint8_t button) {
     }
 }
 
+// Relative mode on or off; a refusal is final (and said once).
+void set_relative(bool on) {
+    if (!relative_refused && on != relative_mouse) {
+        if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) {
+            relative_mouse = on;
+        } else if (on) {
+            relative_refused = true;
+            std::fprintf(stderr, "graboglumps: no relative pointer, it is moved instead: %s\n",
+                         SDL_GetError());
+        }
+    }
+    // Hidden while the game has the pointer; shown over the window when it is given back.
+    SDL_ShowCursor(relative_mouse || relative_refused ? SDL_DISABLE : SDL_ENABLE);
+}
+
 void button_event(const SDL_MouseButtonEvent& button) {
     const int i = button_index(button.button);
     if (i < 0) return;
+    // A click into the window takes the pointer back; the game does not see that click.
+    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !pointer_taken) {
+        pointer_taken = true;
+        set_relative(true);
+        update_pointer();
+        return;
+    }
     if (button.type == SDL_MOUSEBUTTONDOWN)
         mouse_mask |= 1 << i;
     else
@@ -239,6 +297,8 @@ void window_event(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             has_focus = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            if (!has_focus) pointer_taken = false;
+            set_relative(has_focus && pointer_taken);
             release_held();
             update_pointer();
             break;
@@ -264,6 +324,44 @@ void window_event(const SDL_WindowEvent& w) {
             break;
         default:
             break;
+    }
+}
+
+PadButton pad_button_of(uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::south;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::east;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::west;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::north;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::dpad_up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::dpad_down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::dpad_left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::dpad_right;
+        default:
+            return PadButton::other;
+    }
+}
+
+PadAxis pad_axis_of(uint8_t axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxis::left_x;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxis::left_y;
+        default:
+            return PadAxis::other;
     }
 }
 
@@ -295,15 +393,43 @@ void handle_event(const SDL_Event& e) {
         case SDL_DISPLAYEVENT:
             update_refresh();
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            // Opened once: the events of an open controller arrive by themselves.
+            if (!SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(e.cdevice.which)))
+                SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                SDL_GameControllerClose(pad);
+            pad_deliver(pad_removed(e.cdevice.which), hold_code);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            pad_deliver(pad_button(e.cbutton.which, pad_button_of(e.cbutton.button),
+                                   e.cbutton.state == SDL_PRESSED),
+                        hold_code);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            pad_deliver(pad_axis(e.caxis.which, pad_axis_of(e.caxis.axis), e.caxis.value),
+                        hold_code);
+            break;
+        case SDL_AUDIODEVICEADDED:
+        case SDL_AUDIODEVICEREMOVED:
+            if (!e.adevice.iscapture) sound_device_changed(e.type == SDL_AUDIODEVICEADDED);
+            break;
         default:
             break;
     }
 }
 
-// The window's surface when it holds 32-bit pixels laid out as the page's.
+// The window's surface when it holds 32-bit pixels laid out as the page's. The format is
+// asked before the surface is taken: a window that has handed out its surface refuses a
+// renderer from SDL 2.28 on.
 bool use_window_surface() {
     const char* force = SDL_getenv("GRABO_RENDERER");
     if (force && *force && std::strcmp(force, "0") != 0) return false;
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return false;
     const Uint32 f = surface->format->format;
@@ -347,6 +473,10 @@ bool host_open_screen(int width, int height) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Motion is scaled to page pixels here, not by the renderer.
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
+    // SDL's own handlers would turn Ctrl+C and SIGTERM into a quit event, which nothing reads
+    // without a display: they end the program at once instead (the high score list is saved
+    // whenever it changes).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sound_open();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "graboglumps: no display: %s\n", SDL_GetError());
@@ -375,14 +505,22 @@ bool host_open_screen(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_ShowCursor(SDL_DISABLE);
-    relative_mouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     update_layout();
     update_refresh();
     const Uint32 flags = SDL_GetWindowFlags(window);
     has_focus = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
     mouse_inside = (flags & SDL_WINDOW_MOUSE_FOCUS) != 0;
+    const char* relative = SDL_getenv("GRABO_RELATIVE");
+    relative_refused = relative && std::strcmp(relative, "0") == 0;
+    // Asked for before the focus comes: SDL applies it when the window gets the focus.
+    set_relative(true);
     update_pointer();
+    // Controllers present now and plugged in later come as device events. SDL would poll
+    // them every millisecond while the game waits for its next deadline; they are read at
+    // each pump instead, which is at the latest when the game looks at its keys.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "graboglumps: no game controllers: %s\n", SDL_GetError());
     return true;
 }
 
@@ -460,6 +598,7 @@ void host_pump_events() {
     const double now = raw_clock();
     if (last_pump >= 0.0 && now - last_pump < PUMP_INTERVAL) return;
     last_pump = now;
+    SDL_GameControllerUpdate();
     SDL_PumpEvents();
     SDL_Event events[32];
     int n;
@@ -482,11 +621,19 @@ bool host_event_wait(int ms) {
     return true;
 }
 
-void host_mouse_placed(int, int) {
+void host_mouse_placed(int x, int y) {
     // Relative mode moves no real pointer; only the motion not yet passed on is dropped.
     motion_rest_x = 0.0;
     motion_rest_y = 0.0;
-    if (window) SDL_ShowCursor(SDL_DISABLE);
+    pointer_page_x = x;
+    pointer_page_y = y;
+    if (!window || !relative_refused || !has_focus || !pointer_taken) return;
+    // Without relative mode the real pointer goes where the game put its own, so that it
+    // never rests at a screen edge; the motion this makes lands on the page pixel already
+    // fed in, and passes on nothing.
+    const int wx = int((page_rect.x + (x + 0.5) * page_rect.scale) / pixels_per_point_x);
+    const int wy = int((page_rect.y + (y + 0.5) * page_rect.scale) / pixels_per_point_y);
+    SDL_WarpMouseInWindow(window, wx, wy);
 }
 
 void host_exit(int code) {

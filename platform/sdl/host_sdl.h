@@ -11,3 +11,6 @@ bool host_event_wait(int ms);
 // Opens the audio device once (quietly silent without one); closes it at the end.
 void sound_open();
 void sound_close();
+// An audio output device appeared or went away: a lost device is closed, and the sound opened
+// again as soon as a device can be had.
+void sound_device_changed(bool added);

@@ -1,5 +1,5 @@
 // Sound on SDL_mixer: one channel, so a new sound cuts off the one playing, as the game
-// expects. Without an audio device everything here is silent.
+// expects. Without an audio device everything here is silent, until one appears.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -15,7 +15,8 @@
 
 namespace {
 
-enum class AudioState { untried, open, unavailable };
+// waiting: no device yet, but one that appears is opened.
+enum class AudioState { untried, open, waiting, unavailable };
 AudioState audio = AudioState::untried;
 
 // Loaded once per path; a path that failed keeps nullptr so it is not tried again.
@@ -80,26 +81,22 @@ void play(Mix_Chunk* chunk) {
 
 }  // namespace
 
-void sound_open() {
-    if (audio != AudioState::untried) return;
-    audio = AudioState::unavailable;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "graboglumps: no sound: %s\n", SDL_GetError());
-        return;
-    }
+namespace {
+
+// Opens the mixer on the default output device; false (and silent) without one.
+bool open_device(bool say_why) {
     // Small buffers: a sound should start within a frame or two of the event.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "graboglumps: no sound: %s\n", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        if (say_why) std::fprintf(stderr, "graboglumps: no sound for now: %s\n", Mix_GetError());
+        return false;
     }
     Mix_Volume(-1, SOUND_VOLUME);
     beep = make_beep();
-    audio = AudioState::open;
+    return true;
 }
 
-void sound_close() {
-    if (audio != AudioState::open) return;
+// Sounds are held in the device's format: a new device loads them afresh.
+void close_device() {
     Mix_HaltChannel(-1);
     for (auto& entry : chunks)
         if (entry.second) Mix_FreeChunk(entry.second);
@@ -107,7 +104,37 @@ void sound_close() {
     if (beep) Mix_FreeChunk(beep);
     beep = nullptr;
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+void sound_open() {
+    if (audio != AudioState::untried) return;
+    audio = AudioState::unavailable;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "graboglumps: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    // Without a device now, the audio subsystem stays up to report one that appears.
+    audio = open_device(true) ? AudioState::open : AudioState::waiting;
+}
+
+void sound_device_changed(bool added) {
+    if (added) {
+        if (audio == AudioState::waiting && open_device(false)) audio = AudioState::open;
+        return;
+    }
+    // Only an open device is reported gone, and the only one open is the mixer's. Another
+    // device may still be there (the speakers after the headset).
+    if (audio != AudioState::open) return;
+    close_device();
+    audio = open_device(false) ? AudioState::open : AudioState::waiting;
+}
+
+void sound_close() {
+    if (audio == AudioState::open) close_device();
+    if (audio == AudioState::open || audio == AudioState::waiting)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio = AudioState::unavailable;
 }
 

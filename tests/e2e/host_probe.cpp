@@ -1,7 +1,10 @@
 // A stand-in game on the real SDL host for the end-to-end tests of the host itself: it
 // shows a fixed test picture and reports on stdout, one line each, what the game's input
 // calls see (held scan codes, typed keys, the pointer). Typed keys: q ends it with exit code
-// 5, c centres the pointer, s plays a missing sound, b sounds the alert.
+// 5, c centres the pointer, s plays a missing sound, b sounds the alert, p and u report an
+// audio output device plugged in and pulled out (as SDL does).
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "platform/host.h"
@@ -53,6 +56,12 @@ int main() {
             if (k == "c") mouse_set(400, 300);
             if (k == "s") sound_play("Wave\\missing.wav");
             if (k == "b") host_alert();
+            if (k == "p" || k == "u") {
+                SDL_Event e{};
+                e.adevice.type = k == "p" ? SDL_AUDIODEVICEADDED : SDL_AUDIODEVICEREMOVED;
+                e.adevice.which = k == "p" ? 0 : 2;
+                SDL_PushEvent(&e);
+            }
         }
         const MouseReading m = mouse_get();
         if (m.x != last.x || m.y != last.y || m.buttons != last.buttons)

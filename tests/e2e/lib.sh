@@ -78,7 +78,8 @@ e2e_wait_for() {
     done
 }
 
-# Starts Xvfb on a free display (size WxH, default 800x600) with a white root window, so that
+# Starts Xvfb on a free display (size WxH, default 800x600; E2E_DEPTH bits per pixel, default
+# 24) with a white root window, so that
 # anything the game shows stands out, and exports DISPLAY. Then a window manager (openbox;
 # E2E_WM=none for none), because full screen on X is granted by the window manager: without
 # one SDL's full-screen window keeps its 800x600 size.
@@ -87,7 +88,7 @@ e2e_start_xvfb() {
     local size=${1:-800x600}
     local fdfile=$E2E_TMP/xvfb.display
     : >"$fdfile"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -wr \
+    Xvfb -displayfd 3 -screen 0 "${size}x${E2E_DEPTH:-24}" -nolisten tcp -noreset -wr \
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_for test -s "$fdfile" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"

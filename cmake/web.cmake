@@ -1,0 +1,33 @@
+# The game in a web page, built with Emscripten (emcmake cmake -S . -B build-web): index.html,
+# index.js, index.wasm and index.data (Data/, Sprites/ and Wave/ packed) in the build folder,
+# served as they are by any web server. tools/build_web.sh does both steps.
+
+file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_executable(graboglumps ${WEB_HOST_SOURCES})
+target_link_libraries(graboglumps PRIVATE game_core)
+set_target_properties(graboglumps PROPERTIES
+  OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+set(WEB_SHELL ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
+target_link_options(graboglumps PRIVATE
+  # The game's loops wait inside; ASYNCIFY lets every wait hand the browser its turn.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sENVIRONMENT=web
+  # (Debian's emcc cannot call htmlmin; the page is small anyway.)
+  -sMINIFY_HTML=0
+  # The test reaches the packed files through Module.FS.
+  -sEXPORTED_RUNTIME_METHODS=FS
+  -lidbfs.js
+  "SHELL:--shell-file ${WEB_SHELL}"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Data@/Data"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Sprites@/Sprites"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Wave@/Wave"
+  # A high score file of a desktop game in the source folder stays out of the package.
+  "--exclude-file=*High.dat*")
+set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL})
+
+# The package follows the game's files.
+file(GLOB_RECURSE WEB_PACKED_FILES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/Data/* ${CMAKE_SOURCE_DIR}/Sprites/* ${CMAKE_SOURCE_DIR}/Wave/*)
+set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_FILES})

@@ -1,0 +1,26 @@
+# The game in a web browser: tools/build_web.sh builds build-web/ with Emscripten (./test.sh
+# does so before the tests; the test brings it up to date), and tests/web/browser_test.py
+# plays it in headless Chromium through the DevTools protocol, reading pixels with xwd_pixel.
+# Registered when emcc, chromium and Debian's python3 with python3-websocket are there
+# (tools/install_deps.sh test installs them).
+if(NOT GRABO_SANITIZE)
+  find_program(WEB_EMCC emcc)
+  find_program(WEB_CHROMIUM chromium)
+  set(WEB_PYTHON /usr/bin/python3)
+  set(WEB_WEBSOCKET_FOUND FALSE)
+  if(EXISTS ${WEB_PYTHON})
+    execute_process(COMMAND ${WEB_PYTHON} -c "import websocket"
+      RESULT_VARIABLE web_websocket_missing OUTPUT_QUIET ERROR_QUIET)
+    if(web_websocket_missing EQUAL 0)
+      set(WEB_WEBSOCKET_FOUND TRUE)
+    endif()
+  endif()
+  if(WEB_EMCC AND WEB_CHROMIUM AND WEB_WEBSOCKET_FOUND)
+    add_test(NAME web.browser COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/browser_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(web.browser PROPERTIES TIMEOUT 400 LABELS web)
+  else()
+    message(STATUS "Browser test off: needs emcc, chromium and python3-websocket (tools/install_deps.sh test)")
+  endif()
+endif()

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Measures the web build in headless Chromium from a local server: the median time from the
+# start of a page load (cache off) to the first menu picture, the main thread's busy share
+# idling in the menu and standing in level 1, and the size of the download.
+# Usage: tools/measure_web.sh [LOADS]      (default 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/build_web.sh >/dev/null
+exec /usr/bin/python3 tests/web/browser_test.py --web build-web --measure "${1:-10}"
