@@ -31,6 +31,9 @@ if [[ "$mode" == test ]]; then
     packages+=(desktop-file-utils appstream groff-base)
     # The web build and its test in headless Chromium through the DevTools protocol.
     packages+=(emscripten chromium python3-websocket)
+    # The Windows build, cross-compiled with MinGW-w64 and tested under Wine; GoogleTest's
+    # sources for the unit tests built with the cross compiler; zip for the players' archive.
+    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest zip)
 fi
 
 missing=()
