@@ -4,6 +4,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +23,18 @@
 
 static std::string game_root;
 
+// The game's paths have backslashes, which are Windows' own; elsewhere they become slashes.
+#ifdef _WIN32
+constexpr char SEPARATOR = '\\';
+#else
+constexpr char SEPARATOR = '/';
+#endif
+
 std::string map_path(const std::string& game_path) {
     std::string p = game_path;
     for (char& c : p)
-        if (c == '\\') c = '/';
-    return game_root.empty() ? p : game_root + "/" + p;
+        if (c == '\\' || c == '/') c = SEPARATOR;
+    return game_root.empty() ? p : game_root + SEPARATOR + p;
 }
 void set_game_root(const std::string& folder) {
     game_root = folder;
@@ -212,6 +227,27 @@ void write_bytes(const std::string& bytes) {
         slot.write_failed = true;
 }
 
+// What POSIX and Windows do differently: opening (Windows: binary, not inherited), writing
+// through to the disk, and putting a new file in place of an old one in one step (POSIX's
+// rename replaces; the Windows C runtime's refuses to, so MoveFileEx does it there).
+#ifdef _WIN32
+constexpr int OPEN_FLAGS = O_BINARY | O_NOINHERIT;
+
+int flush_to_disk(FILE* f) {
+    return _commit(_fileno(f));
+}
+
+bool put_in_place(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+#else
+constexpr int OPEN_FLAGS = O_CLOEXEC;
+
+int flush_to_disk(FILE* f) {
+    return fsync(fileno(f));
+}
+
 // Makes a rename inside `file`'s folder durable.
 void sync_folder_of(const std::string& file) {
     const size_t slash = file.rfind('/');
@@ -222,12 +258,23 @@ void sync_folder_of(const std::string& file) {
     close(fd);
 }
 
+bool put_in_place(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    sync_folder_of(to);
+    return true;
+}
+#endif
+
 }  // namespace
 
 bool read_host_file(const std::string& host_path, std::string& out, size_t limit) {
     out.clear();
     // Only regular files: a folder, a pipe or a device would read as garbage or block.
-    const int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#ifdef O_NONBLOCK
+    const int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | OPEN_FLAGS);
+#else
+    const int fd = open(host_path.c_str(), O_RDONLY | OPEN_FLAGS);
+#endif
     if (fd < 0) return false;
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -277,7 +324,7 @@ void file_open_replace(const std::string& path) {
     slot.mode = SlotMode::replace;
     slot.target = map_path(path);
     slot.temporary = slot.target + ".tmp";
-    const int fd = open(slot.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = open(slot.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OPEN_FLAGS, 0666);
     if (fd >= 0) slot.out = fdopen(fd, "wb");
     if (!slot.out) {
         if (fd >= 0) close(fd);
@@ -336,11 +383,10 @@ void file_close() {
             bool ok = slot.out && !slot.write_failed;
             if (slot.out) {
                 ok = ok && std::fflush(slot.out) == 0 && !std::ferror(slot.out);
-                ok = ok && fsync(fileno(slot.out)) == 0;
+                ok = ok && flush_to_disk(slot.out) == 0;
                 ok = std::fclose(slot.out) == 0 && ok;
-                ok = ok && std::rename(slot.temporary.c_str(), slot.target.c_str()) == 0;
+                ok = ok && put_in_place(slot.temporary, slot.target);
                 if (ok) {
-                    sync_folder_of(slot.target);
                     host_file_written(slot.target.c_str());
                 } else {
                     std::remove(slot.temporary.c_str());

@@ -7,9 +7,11 @@ holds a whole multiple of the 20 big pixels gets them as sharp squares, centred;
 sizes (16, 32) are averaged down from the 40 x 40 picture. Everything is deterministic:
 running it again gives the same files byte for byte.
 
-Usage: tools/make_icons.py [output folder] [sprites folder]
-  writes OUTPUT/NxN/graboglumps.png for every size
-  (default: packaging/linux/icons/ and Sprites/ of the repository)
+Usage: tools/make_icons.py [output folder] [sprites folder] [Windows icon file]
+  writes OUTPUT/NxN/graboglumps.png for every size, and the Windows program's icon (the
+  same pictures in one .ico file, PNG inside)
+  (default: packaging/linux/icons/, Sprites/ and packaging/windows/graboglumps.ico of the
+  repository)
 """
 import os
 import struct
@@ -124,6 +126,23 @@ def scaled(icon, size):
     return out
 
 
+ICO_SIZES = [16, 24, 32, 48, 64, 256]
+
+
+def write_ico(path, pngs):
+    """PNG files by size -> one .ico file holding them all (Windows Vista and later)."""
+    count = len(pngs)
+    head = struct.pack("<HHH", 0, 1, count)
+    offset = 6 + 16 * count
+    entries = b""
+    for size, data in pngs:
+        dim = 0 if size >= 256 else size
+        entries += struct.pack("<BBBBHHII", dim, dim, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    with open(path, "wb") as f:
+        f.write(head + entries + b"".join(data for _, data in pngs))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "packaging", "linux", "icons")
     sprites = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "Sprites")
@@ -133,6 +152,14 @@ def main():
         os.makedirs(folder, exist_ok=True)
         write_png(os.path.join(folder, NAME), scaled(icon, size))
     print(f"wrote {len(SIZES)} icons to {out}")
+    ico = sys.argv[3] if len(sys.argv) > 3 else os.path.join(ROOT, "packaging", "windows", "graboglumps.ico")
+    pngs = []
+    for size in ICO_SIZES:
+        with open(os.path.join(out, f"{size}x{size}", NAME), "rb") as f:
+            pngs.append((size, f.read()))
+    os.makedirs(os.path.dirname(ico), exist_ok=True)
+    write_ico(ico, pngs)
+    print(f"wrote {ico}")
 
 
 if __name__ == "__main__":

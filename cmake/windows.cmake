@@ -1,0 +1,41 @@
+# The game for Windows, cross-built with MinGW-w64 (cmake/mingw-w64.cmake, or
+# tools/build_windows.sh): graboglumps.exe on the Win32 API alone, linked statically so that
+# it needs no DLL beyond Windows' own, and `cpack -G ZIP` (or the target package) gives
+# graboglumps-<version>-win64.zip: the program, Data/, Sprites/, Wave/, a README for players
+# and the licences. GRABO_WINDOWS_TESTS=ON also builds the unit tests as one program,
+# graboglumps_tests.exe, which the Linux build's ctest runs under Wine.
+
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+set(WIN_PKG_DIR ${CMAKE_SOURCE_DIR}/packaging/windows)
+string(REPLACE "." "," GRABO_VERSION_COMMAS "${PROJECT_VERSION}.0")
+configure_file(${WIN_PKG_DIR}/graboglumps.rc.in ${CMAKE_BINARY_DIR}/packaging/graboglumps.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/packaging/graboglumps.rc PROPERTIES
+  OBJECT_DEPENDS "${WIN_PKG_DIR}/graboglumps.ico;${WIN_PKG_DIR}/graboglumps.manifest")
+
+file(GLOB WIN32_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
+add_executable(graboglumps WIN32 ${WIN32_HOST_SOURCES} ${CMAKE_BINARY_DIR}/packaging/graboglumps.rc)
+target_link_libraries(graboglumps PRIVATE -Wl,--start-group game_core -Wl,--end-group winmm)
+set_target_properties(graboglumps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The zip.
+configure_file(${WIN_PKG_DIR}/README.txt.in ${CMAKE_BINARY_DIR}/packaging/README.txt @ONLY
+  NEWLINE_STYLE CRLF)
+install(TARGETS graboglumps RUNTIME DESTINATION .)
+# Only the game's own files: no High.dat or leftovers of a game played in the source tree.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data ${CMAKE_SOURCE_DIR}/Sprites ${CMAKE_SOURCE_DIR}/Wave
+  DESTINATION .
+  FILES_MATCHING REGEX "/Data/l[0-9][0-9]\\.dat$" REGEX "/Sprites/[^/]*\\.bmp$" REGEX "/Wave/[^/]*\\.wav$")
+install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES/ DESTINATION licenses)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME graboglumps)
+set(CPACK_PACKAGE_FILE_NAME graboglumps-${PROJECT_VERSION}-win64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+include(CPack)
+
+# The unit tests on the Windows C runtime, with GoogleTest built from Debian's sources.
+option(GRABO_WINDOWS_TESTS "Build the unit tests for Windows (graboglumps_tests.exe)" OFF)
+if(GRABO_WINDOWS_TESTS)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_tests.cmake)
+endif()

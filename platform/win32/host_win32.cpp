@@ -1,0 +1,505 @@
+// The real host on Windows, on the Win32 API alone: a borderless full-screen window (or an
+// 800 x 600 window, Alt+Enter) showing the page through GDI, the keyboard's scan codes and
+// typed characters, the pointer as a relative control, and the end of the program.
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#if __has_include("platform/page_scale.h")
+#include "platform/page_scale.h"
+#else
+#include "platform/win32/page_scale_interim.h"
+#endif
+#include "platform/win32/host_win32.h"
+
+namespace {
+
+const wchar_t WINDOW_CLASS[] = L"GRABOGLUMPS";
+constexpr int ICON_RESOURCE = 1;  // graboglumps.rc
+
+HWND window = nullptr;
+int page_width = 0;
+int page_height = 0;
+bool fullscreen = false;
+double refresh_interval = 1.0 / 60.0;
+
+// The client area's picture: a DIB section as large as the client, the scaled page inside
+// it on black. Changed rows are scaled into it and copied to the window.
+HDC picture_dc = nullptr;
+HBITMAP picture_bitmap = nullptr;
+HGDIOBJ picture_old_bitmap = nullptr;
+uint8_t* picture_bits = nullptr;
+int picture_w = 0;
+int picture_h = 0;
+bool picture_new = false;  // made since it was last shown whole
+PageScaler scaler;
+std::vector<uint32_t> shown_page;  // the page as last presented
+
+// While the game spins through the last fraction of a millisecond before a deadline it calls
+// the pump often; the message queue is read at most this often.
+constexpr double PUMP_INTERVAL = 2e-3;
+double last_pump = -1.0;
+
+bool has_focus = false;
+// Held keys by the game's key number (key_from_set1): several keys share a game code (both
+// Shifts, cursor key and keypad digit), which stays held while any of them is.
+bool key_held[256];
+int code_held_count[128];
+int mouse_mask = 0;
+double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
+double motion_rest_y = 0.0;
+bool pointer_centred = false;  // the pointer sits at the client's centre, where we put it
+bool tracking_leave = false;   // the pointer's leaving the client is reported
+WCHAR high_surrogate = 0;
+
+// --- the picture
+
+void free_picture() {
+    if (picture_dc) {
+        SelectObject(picture_dc, picture_old_bitmap);
+        DeleteDC(picture_dc);
+    }
+    if (picture_bitmap) DeleteObject(picture_bitmap);
+    picture_dc = nullptr;
+    picture_bitmap = nullptr;
+    picture_bits = nullptr;
+    picture_w = picture_h = 0;
+}
+
+// Scales page rows top..bottom (inclusive) of the shown page into the picture; returns the
+// picture rows written as [first, end).
+std::pair<int, int> scale_rows(int top, int bottom) {
+    if (!picture_bits || shown_page.empty()) return {0, 0};
+    const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
+    page_scale_rows(scaler, shown_page.data(), rows.first, rows.second, picture_bits,
+                    size_t(picture_w) * 4);
+    return rows;
+}
+
+// A picture of the client's size, black, with the whole page scaled into it.
+bool make_picture(int w, int h) {
+    free_picture();
+    if (w <= 0 || h <= 0) return false;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;  // top row first, as the page
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    picture_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    picture_dc = CreateCompatibleDC(nullptr);
+    if (!picture_bitmap || !picture_dc || !bits) {
+        if (picture_dc) DeleteDC(picture_dc);
+        if (picture_bitmap) DeleteObject(picture_bitmap);
+        picture_dc = nullptr;
+        picture_bitmap = nullptr;
+        return false;
+    }
+    picture_old_bitmap = SelectObject(picture_dc, picture_bitmap);
+    picture_bits = static_cast<uint8_t*>(bits);
+    picture_w = w;
+    picture_h = h;
+    std::memset(picture_bits, 0, size_t(w) * size_t(h) * 4);
+    page_scaler_setup(scaler, w, h, page_width, page_height);
+    scale_rows(0, page_height - 1);
+    picture_new = true;
+    return true;
+}
+
+// Copies picture rows [first, end) to the window.
+void show_rows(HDC dc, int first, int end) {
+    if (!picture_dc) return;
+    if (picture_new) {
+        first = 0;
+        end = picture_h;
+        picture_new = false;
+    }
+    if (end <= first) return;
+    BitBlt(dc, 0, first, picture_w, end - first, picture_dc, 0, first, SRCCOPY);
+}
+
+// The picture follows the client's size; false while there is none (minimised).
+bool picture_fits() {
+    RECT client;
+    if (!GetClientRect(window, &client)) return false;
+    const int w = client.right - client.left;
+    const int h = client.bottom - client.top;
+    if (w == picture_w && h == picture_h && picture_dc) return true;
+    return make_picture(w, h);
+}
+
+void redraw() {
+    if (!window || !picture_fits()) return;
+    HDC dc = GetDC(window);
+    show_rows(dc, 0, picture_h);
+    ReleaseDC(window, dc);
+}
+
+void update_refresh() {
+    refresh_interval = 1.0 / 60.0;
+    MONITORINFOEXW monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    // 0 and 1 stand for the hardware's default rate.
+    if (EnumDisplaySettingsW(monitor.szDevice, ENUM_CURRENT_SETTINGS, &mode) &&
+        mode.dmDisplayFrequency > 1)
+        refresh_interval = 1.0 / mode.dmDisplayFrequency;
+}
+
+// --- full screen and window
+
+RECT monitor_rect(bool work_area) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return work_area ? monitor.rcWork : monitor.rcMonitor;
+}
+
+constexpr DWORD WINDOWED_STYLE = WS_OVERLAPPEDWINDOW;
+constexpr DWORD FULLSCREEN_STYLE = WS_POPUP;
+
+// Full screen: a borderless window over the whole monitor, in the desktop's own mode.
+// Window: an 800 x 600 client area, centred in the monitor's work area.
+void place_window(bool full) {
+    fullscreen = full;
+    RECT r;
+    DWORD style;
+    if (full) {
+        style = FULLSCREEN_STYLE;
+        r = monitor_rect(false);
+    } else {
+        style = WINDOWED_STYLE;
+        const RECT work = monitor_rect(true);
+        RECT frame{0, 0, page_width, page_height};
+        AdjustWindowRectEx(&frame, style, FALSE, 0);
+        const int w = frame.right - frame.left;
+        const int h = frame.bottom - frame.top;
+        r.left = work.left + std::max(0L, (work.right - work.left - w) / 2);
+        r.top = work.top + std::max(0L, (work.bottom - work.top - h) / 2);
+        r.right = r.left + w;
+        r.bottom = r.top + h;
+    }
+    SetWindowLongPtrW(window, GWL_STYLE, LONG_PTR(style | WS_VISIBLE));
+    SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    update_refresh();
+}
+
+// --- the pointer: hidden, and put back at the client's centre after every move, so that
+// only its motion counts. Confined to the window in full screen.
+
+POINT client_centre() {
+    RECT client;
+    GetClientRect(window, &client);
+    POINT p{(client.right - client.left) / 2, (client.bottom - client.top) / 2};
+    return p;
+}
+
+void centre_pointer() {
+    POINT p = client_centre();
+    ClientToScreen(window, &p);
+    SetCursorPos(p.x, p.y);
+    pointer_centred = true;
+}
+
+void update_pointer() {
+    input_pointer_available(has_focus);
+    if (has_focus && fullscreen) {
+        RECT r;
+        GetWindowRect(window, &r);
+        ClipCursor(&r);
+    } else {
+        ClipCursor(nullptr);
+    }
+    if (has_focus) centre_pointer();
+}
+
+void mouse_moved(LPARAM lparam) {
+    if (!has_focus) return;
+    if (!tracking_leave) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        tracking_leave = TrackMouseEvent(&track) != 0;
+    }
+    const POINT centre = client_centre();
+    const int x = short(LOWORD(lparam));
+    const int y = short(HIWORD(lparam));
+    if (x == centre.x && y == centre.y) return;
+    // The first move after the pointer came back from elsewhere only centres it.
+    if (pointer_centred) {
+        const double scale = scaler.rect.scale > 0.0 ? scaler.rect.scale : 1.0;
+        motion_rest_x += (x - centre.x) / scale;
+        motion_rest_y += (y - centre.y) / scale;
+        const int dx = int(std::trunc(motion_rest_x));
+        const int dy = int(std::trunc(motion_rest_y));
+        motion_rest_x -= dx;
+        motion_rest_y -= dy;
+        if (dx != 0 || dy != 0) input_mouse_motion(dx, dy);
+    }
+    centre_pointer();
+}
+
+// --- keys
+
+void release_held() {
+    std::memset(key_held, 0, sizeof key_held);
+    std::memset(code_held_count, 0, sizeof code_held_count);
+    mouse_mask = 0;
+    input_release_all();
+}
+
+void hold_code(int code, bool down) {
+    if (code <= 0 || code >= 128) return;
+    if (down) {
+        if (code_held_count[code]++ == 0) input_key_event(code, true);
+    } else if (code_held_count[code] > 0 && --code_held_count[code] == 0) {
+        input_key_event(code, false);
+    }
+}
+
+// The key of a key message: the set-1 scan code in bits 16..23 of lparam, the extended flag
+// in bit 24.
+int key_of(LPARAM lparam) {
+    return key_from_set1(int((lparam >> 16) & 0xFF), ((lparam >> 24) & 1) != 0);
+}
+
+// True when the key press was taken (Alt+Enter).
+bool key_pressed(LPARAM lparam) {
+    const int k = key_of(lparam);
+    const bool repeat = (lparam & (1 << 30)) != 0;
+    const bool alt = (lparam & (1 << 29)) != 0;
+    if (key_control_char(k) == 13 && alt) {
+        if (!repeat) {
+            place_window(!fullscreen);
+            update_pointer();
+        }
+        return true;
+    }
+    if (k <= 0 || k >= 256) return false;
+    if (!key_held[k]) {
+        key_held[k] = true;
+        hold_code(key_game_code(k), true);
+    }
+    // Typed keys repeat with the keyboard's auto-repeat; held state does not.
+    const int control = key_control_char(k);
+    if (control >= 0) input_push_char(control);
+    const int extended = key_extended_code(k, (GetKeyState(VK_NUMLOCK) & 1) != 0);
+    if (extended > 0) input_push_extended(extended);
+    return false;
+}
+
+void key_released(LPARAM lparam) {
+    const int k = key_of(lparam);
+    if (k <= 0 || k >= 256 || !key_held[k]) return;
+    key_held[k] = false;
+    hold_code(key_game_code(k), false);
+}
+
+// A typed character (UTF-16). Control characters come with their keys instead.
+void char_typed(WCHAR c) {
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        high_surrogate = c;
+        return;
+    }
+    uint32_t code = c;
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        if (!high_surrogate) return;
+        code = 0x10000u + ((uint32_t(high_surrogate) - 0xD800u) << 10) + (c - 0xDC00u);
+    }
+    high_surrogate = 0;
+    if (code < 32 || code == 127) return;
+    const int cp437 = unicode_to_cp437(code);
+    if (cp437 >= 0) input_push_char(cp437);
+}
+
+[[noreturn]] void close_requested() {
+    input_push_extended(EXT_CLOSE);
+    host_exit(0);
+}
+
+void focus_changed(bool focus) {
+    has_focus = focus;
+    release_held();
+    update_pointer();
+}
+
+LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (key_pressed(lparam)) return 0;
+            // Alt+F4 closes the window through the default handling.
+            if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;
+            return 0;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            key_released(lparam);
+            return 0;
+        case WM_CHAR:
+            char_typed(WCHAR(wparam));
+            return 0;
+        case WM_SYSCHAR:
+            return 0;  // Alt with a key types nothing (and would beep)
+        case WM_SYSCOMMAND:
+            // Alt and F10 would open the (absent) window menu and stop the game meanwhile.
+            if ((wparam & 0xFFF0) == SC_KEYMENU) return 0;
+            break;
+        case WM_MOUSEMOVE:
+            mouse_moved(lparam);
+            return 0;
+        case WM_MOUSELEAVE:
+            tracking_leave = false;
+            pointer_centred = false;
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+            mouse_mask = ((wparam & MK_LBUTTON) ? 1 : 0) | ((wparam & MK_RBUTTON) ? 2 : 0) |
+                         ((wparam & MK_MBUTTON) ? 4 : 0);
+            input_mouse_buttons(mouse_mask);
+            return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(lparam) == HTCLIENT) {
+                SetCursor(nullptr);
+                return TRUE;
+            }
+            break;
+        case WM_SETFOCUS:
+            focus_changed(true);
+            return 0;
+        case WM_KILLFOCUS:
+            focus_changed(false);
+            return 0;
+        case WM_SIZE:
+        case WM_DISPLAYCHANGE:
+            update_refresh();
+            if (has_focus) update_pointer();
+            redraw();
+            return 0;
+        case WM_DPICHANGED:
+            // The page keeps its pixels: the window keeps its size, full screen its monitor.
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            if (picture_fits())
+                show_rows(dc, paint.rcPaint.top, std::min<int>(paint.rcPaint.bottom, picture_h));
+            EndPaint(hwnd, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;  // the picture covers the whole client
+        case WM_CLOSE:
+            close_requested();
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wparam) close_requested();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+void close_video() {
+    ClipCursor(nullptr);
+    free_picture();
+    if (window) DestroyWindow(window);
+    window = nullptr;
+}
+
+}  // namespace
+
+bool host_open_screen(int width, int height) {
+    if (window) return true;
+    page_width = width;
+    page_height = height;
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_OWNDC;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ICON_RESOURCE));
+    wc.hIconSm = wc.hIcon;
+    wc.hCursor = nullptr;
+    wc.lpszClassName = WINDOW_CLASS;
+    if (!RegisterClassExW(&wc)) {
+        std::fprintf(stderr, "graboglumps: no display: cannot register the window class\n");
+        return false;
+    }
+    window = CreateWindowExW(0, WINDOW_CLASS, L"GRABOGLUMPS", FULLSCREEN_STYLE, 0, 0, width,
+                             height, nullptr, nullptr, instance, nullptr);
+    if (!window) {
+        std::fprintf(stderr, "graboglumps: no display: cannot open a window\n");
+        return false;
+    }
+    place_window(true);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    has_focus = GetFocus() == window;
+    update_pointer();
+    redraw();
+    return true;
+}
+
+void host_present(const uint32_t* pixels) {
+    if (!pixels || !window) return;
+    int top = 0, bottom = 0;
+    // The game marks the page changed whenever it draws, even when it draws the same
+    // picture again: only rows that really changed are shown.
+    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom))
+        return;
+    if (!picture_fits()) return;
+    const std::pair<int, int> rows = scale_rows(top, bottom);
+    HDC dc = GetDC(window);
+    show_rows(dc, rows.first, rows.second);
+    ReleaseDC(window, dc);
+}
+
+double host_refresh_interval() { return refresh_interval; }
+
+void pump_now() { last_pump = -1.0; }
+
+void host_pump_events() {
+    const double now = raw_clock();
+    if (last_pump >= 0.0 && now - last_pump < PUMP_INTERVAL) return;
+    last_pump = now;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) close_requested();
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void host_mouse_placed(int, int) {
+    // The pointer is relative: the game's own position is all there is. Only the motion not
+    // yet passed on is dropped.
+    motion_rest_x = 0.0;
+    motion_rest_y = 0.0;
+}
+
+void host_exit(int code) {
+    PlaySoundA(nullptr, nullptr, 0);
+    close_video();
+    std::fflush(nullptr);
+    std::exit(code);
+}
