@@ -23,18 +23,13 @@
 
 static std::string game_root;
 
-// The game's paths have backslashes, which are Windows' own; elsewhere they become slashes.
-#ifdef _WIN32
-constexpr char SEPARATOR = '\\';
-#else
-constexpr char SEPARATOR = '/';
-#endif
-
+// The game's paths have backslashes; hosts get them with slashes, which Windows takes as
+// well as its own.
 std::string map_path(const std::string& game_path) {
     std::string p = game_path;
     for (char& c : p)
-        if (c == '\\' || c == '/') c = SEPARATOR;
-    return game_root.empty() ? p : game_root + SEPARATOR + p;
+        if (c == '\\') c = '/';
+    return game_root.empty() ? p : game_root + "/" + p;
 }
 void set_game_root(const std::string& folder) {
     game_root = folder;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,7 +134,7 @@ protected:
     void TearDown() override {
         files_reset();
         chmod((root + "/Data").c_str(), 0755);
-        std::system(("rm -rf " + root).c_str());
+        std::filesystem::remove_all(root);
         set_game_root("");
     }
     std::string root;
@@ -174,9 +177,11 @@ TEST_F(Files, MissingFileAndClosedSlotReadAsTheEnd) {
     // A folder or a pipe where a file is expected reads as missing, without waiting.
     file_open_input("Data");
     EXPECT_EQ(file_read_int(), 0);
+#ifndef _WIN32
     mkfifo((root + "/Data/l02.dat").c_str(), 0644);
     file_open_input("Data\\l02.dat");
     EXPECT_EQ(file_read_int(), 0);
+#endif
 }
 
 TEST_F(Files, OpeningAgainClosesThePreviousFile) {
@@ -202,6 +207,7 @@ TEST_F(Files, DeleteRemovesAndIgnoresFailure) {
     EXPECT_EQ(access((root + "/Data").c_str(), F_OK), 0);
 }
 
+// Over an existing file too: the Windows C runtime's rename would refuse that.
 TEST_F(Files, ReplacePutsTheNewFileInPlaceOnlyWhenComplete) {
     const std::string target = root + "/Data/High.dat";
     write_file(target, "old");
@@ -227,14 +233,15 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeMade) {
     const std::string target = root + "/Data/High.dat";
     write_file(target, "old");
     // The temporary file cannot be created: its name is taken by a folder.
-    mkdir((target + ".tmp").c_str(), 0755);
+    std::filesystem::create_directory(target + ".tmp");
     file_open_replace("Data\\High.dat");
     file_write_string("new");
     file_close();
     EXPECT_EQ(read_file(target), "old");
     EXPECT_TRUE(fake_host::files_written().empty());
-    rmdir((target + ".tmp").c_str());
+    std::filesystem::remove(target + ".tmp");
 
+#ifndef _WIN32
     // A read-only folder (root may write anyway, so only checked for other users).
     if (geteuid() != 0) {
         chmod((root + "/Data").c_str(), 0555);
@@ -244,8 +251,10 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeMade) {
         EXPECT_EQ(read_file(target), "old");
         chmod((root + "/Data").c_str(), 0755);
     }
+#endif
 }
 
+#ifndef _WIN32
 TEST_F(Files, ReplaceKeepsTheOldFileWhenAWriteFails) {
     const std::string target = root + "/Data/High.dat";
     write_file(target, "old");
@@ -265,6 +274,7 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenAWriteFails) {
     EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
     EXPECT_TRUE(fake_host::files_written().empty());
 }
+#endif
 
 TEST_F(Files, InputIsCutAtTheSizeLimit) {
     // A file one item past the limit: the items up to the limit read, then the end.

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #include "frontend/high_scores.h"
 #include "platform/platform.h"
@@ -46,11 +49,23 @@ std::string project_root() {
 }
 
 std::string make_game_folder() {
+#ifdef _WIN32
+    // No mkdtemp: the process id and a count, until the name is new.
+    static int count = 0;
+    std::filesystem::path dir;
+    do {
+        dir = std::filesystem::temp_directory_path() /
+              ("grabo_test_" + std::to_string(_getpid()) + "_" + std::to_string(++count));
+    } while (!std::filesystem::create_directory(dir));
+    const std::string root = dir.string();
+#else
     char templ[] = "/tmp/grabo_test_XXXXXX";
     const char* dir = mkdtemp(templ);
     if (!dir) std::abort();
     const std::string root = dir;
-    for (const char* sub : {"/Data", "/Sprites", "/Wave"}) mkdir((root + sub).c_str(), 0755);
+#endif
+    for (const char* sub : {"/Data", "/Sprites", "/Wave"})
+        std::filesystem::create_directory(root + sub);
     set_game_root(root);
     return root;
 }

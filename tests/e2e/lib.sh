@@ -20,6 +20,8 @@ E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_SOURCE=${E2E_SOURCE:-$(cd "$E2E_HERE/../.." && pwd)}
 E2E_BUILD=${E2E_BUILD:-$E2E_SOURCE/build}
 E2E_GAME=${E2E_GAME:-$E2E_BUILD/graboglumps}
+# A command the game runs under, word by word (the Windows build: Wine, see wine.sh).
+E2E_RUNNER=${E2E_RUNNER:-}
 E2E_TIMEOUT=${E2E_TIMEOUT:-15}          # seconds for any one wait
 E2E_GAME_TIMEOUT=${E2E_GAME_TIMEOUT:-90} # a game run is killed after this
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/grabo_e2e.XXXXXX")
@@ -140,9 +142,11 @@ e2e_start() {
     local dir=$1
     local program=${2:-$E2E_GAME}
     [[ -x $program ]] || e2e_fail "not built: $program"
+    local runner=()
+    [[ $program != "$E2E_GAME" ]] || read -r -a runner <<<"$E2E_RUNNER"
     E2E_GAME_OUT=$E2E_TMP/run$((++E2E_RUN))
     E2E_WINDOW=""
-    (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "$program" \
+    (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "${runner[@]}" "$program" \
         >"$E2E_GAME_OUT.out" 2>"$E2E_GAME_OUT.err") &
     E2E_GAME_PID=$!
 }
