@@ -1,0 +1,37 @@
+# The Windows build under Wine: tools/build_windows.sh cross-builds build-windows/ with
+# MinGW-w64 (the program, the zip and the unit tests, and checks that the program needs no
+# DLL beyond Windows' own; ./test.sh does so before the tests, and the test windows.build
+# brings it up to date), then
+#   windows.unit_tests  the unit tests on the Windows C runtime, under Wine
+#   windows.smoke       the end-to-end scripts of the desktop build, smoke.sh and
+#                       highscore.sh, with the program under Wine and Xvfb
+# each in a throw-away Wine prefix (tools/wine_run.sh). `ctest -L windows` runs them all.
+# Registered when the cross compiler and Wine are there (tools/install_deps.sh test).
+if(NOT GRABO_SANITIZE)
+  find_program(WIN_CXX x86_64-w64-mingw32-g++-posix)
+  set(WIN_WINE /usr/lib/wine/wine64)
+  if(WIN_CXX AND EXISTS ${WIN_WINE})
+    set(WIN_BUILD ${CMAKE_SOURCE_DIR}/build-windows)
+    add_test(NAME windows.build COMMAND tools/build_windows.sh --tests ${WIN_BUILD}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(windows.build PROPERTIES TIMEOUT 900 LABELS windows
+      FIXTURES_SETUP windows_build)
+
+    add_test(NAME windows.unit_tests COMMAND tools/wine_run.sh ${WIN_BUILD}
+      sh -c "exec \"$WINE\" '${WIN_BUILD}/graboglumps_tests.exe' --gtest_brief=1"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(windows.unit_tests PROPERTIES TIMEOUT 600 LABELS windows
+      FIXTURES_REQUIRED windows_build)
+
+    if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
+      add_test(NAME windows.smoke COMMAND tools/wine_run.sh ${WIN_BUILD}
+        sh -c "bash tests/e2e/smoke.sh && bash tests/e2e/highscore.sh"
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set_tests_properties(windows.smoke PROPERTIES TIMEOUT 400 LABELS windows
+        FIXTURES_REQUIRED windows_build
+        ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")
+    endif()
+  else()
+    message(STATUS "Windows tests off: need x86_64-w64-mingw32-g++-posix and wine64 (tools/install_deps.sh test)")
+  endif()
+endif()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the game for Windows with Debian's MinGW-w64 cross compiler into build-windows/ and
+# packs the zip for players: build-windows/graboglumps-<version>-win64.zip (the program, Data/,
+# Sprites/, Wave/, README.txt and the licences; it needs nothing installed on Windows).
+# tools/install_deps.sh test installs the cross compiler.
+# Usage: tools/build_windows.sh [--tests] [BUILD_FOLDER]
+#   --tests also builds the unit tests for Windows (graboglumps_tests.exe), which ctest runs
+#   under Wine (./test.sh does so).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tests=OFF
+if [[ ${1:-} == --tests ]]; then
+    tests=ON
+    shift
+fi
+out=${1:-build-windows}
+cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DGRABO_WINDOWS_TESTS=$tests --no-warn-unused-cli >/dev/null
+cmake --build "$out" -j"$(nproc)"
+# Linked statically: Windows' own DLLs only (the C runtime msvcrt.dll is one of them).
+dlls=$(x86_64-w64-mingw32-objdump -p "$out/graboglumps.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+others=$(grep -viE '^(kernel32|user32|gdi32|winmm|msvcrt)\.dll$' <<<"$dlls" || true)
+if [[ -n $others ]]; then
+    echo "build_windows: graboglumps.exe needs DLLs that Windows does not have: $others" >&2
+    exit 1
+fi
+(cd "$out" && cpack -G ZIP >/dev/null)
+echo "build_windows: $out/graboglumps-$(sed -n 's/^project(graboglumps VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)-win64.zip"
