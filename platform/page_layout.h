@@ -3,8 +3,8 @@
 #pragma once
 
 // Where a page of page_w x page_h goes in an output of out_w x out_h pixels: centred, aspect
-// kept, the largest whole multiple that fits when it fills most of the output, else the
-// largest uniform scale that fits.
+// kept, the largest whole multiple that fits when it reaches at least nine tenths of the
+// largest fit, else the largest fit (drawn sharp-bilinear, see page_scale.h).
 struct PageRect {
     int x, y, w, h;
     double scale;  // output pixels per page pixel

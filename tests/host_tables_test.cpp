@@ -54,7 +54,7 @@ TEST(HostTables, OneKeyInEveryHostsTermsGivesTheGamesCode) {
     }
     // Keys the game has no code for, in each host's terms.
     EXPECT_EQ(key_game_code(key_from_hid(0)), 0);
-    EXPECT_EQ(key_game_code(key_from_hid(0xE8)), 0);  // a media key
+    EXPECT_EQ(key_game_code(key_from_hid(0xE8)), 0);         // a media key
     EXPECT_EQ(key_game_code(key_from_set1(0x5B, true)), 0);  // the Windows key
     EXPECT_EQ(key_game_code(key_from_set1(0x200, false)), 0);
     EXPECT_EQ(key_game_code(key_from_dom_code("MetaLeft")), 0);
@@ -125,11 +125,15 @@ TEST(HostTables, PagePlacement) {
         PageRect want;
     } cases[] = {
         {800, 600, {0, 0, 800, 600, 1.0}},
-        {1600, 1200, {0, 0, 1600, 1200, 2.0}},      // HiDPI window: twice the pixels
-        {2560, 1440, {480, 120, 1600, 1200, 2.0}},  // whole multiple, letterboxed
-        {1920, 1080, {240, 0, 1440, 1080, 1.8}},    // 1x would waste half the screen
+        {1600, 1200, {0, 0, 1600, 1200, 2.0}},    // HiDPI window: twice the pixels
+        {1700, 1250, {50, 25, 1600, 1200, 2.0}},  // whole multiple, black borders
+        {2560, 1440, {320, 0, 1920, 1440, 2.4}},  // 2x would leave a sixth unused
+        {1920, 1080, {240, 0, 1440, 1080, 1.8}},  // 1x would waste half the screen
+        {3840, 2160, {480, 0, 2880, 2160, 3.6}},
+        {1366, 768, {171, 0, 1024, 768, 1.28}},
         {1024, 600, {112, 0, 800, 600, 1.0}},       // pillarbox
         {640, 480, {0, 0, 640, 480, 0.8}},          // smaller than the page
+        {1500, 2000, {0, 437, 1500, 1125, 1.875}},  // width-limited
     };
     for (const auto& c : cases) {
         const PageRect r = place_page(c.out_w, c.out_h, 800, 600);

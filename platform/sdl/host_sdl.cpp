@@ -15,19 +15,22 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
-#include "platform/page_layout.h"
+#include "platform/page_scale.h"
 #include "platform/sdl/host_sdl.h"
 
 namespace {
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-// Without a renderer the page is copied straight into the window's own surface (MIT-SHM on
-// X11), scaled here by whole pixels; this needs no OpenGL, which costs time and memory at
-// start-up and, on a software OpenGL, more per picture. GRABO_RENDERER=1 uses the renderer.
+SDL_Texture* texture = nullptr;  // renderer mode: the page as scaled, the rectangle's size
+int texture_w = 0, texture_h = 0;
+std::vector<uint32_t> staged;  // renderer mode: the output as scaled, before the upload
+// Without a renderer the page is scaled straight into the window's own surface (MIT-SHM on
+// X11); this needs no OpenGL, which costs time and memory at start-up and, on a software
+// OpenGL, more per picture. GRABO_RENDERER=1 uses the renderer. Either way the page is
+// scaled here (page_scale.h), so that both look the same and only changed rows cost time.
 bool use_surface = false;
-std::vector<int> column_map;  // surface mode: page column of each output column
+PageScaler scaler;
 int page_width = 0;
 int page_height = 0;
 bool fullscreen = false;
@@ -81,44 +84,59 @@ bool output_size(int* w, int* h) {
     return renderer && SDL_GetRendererOutputSize(renderer, w, h) == 0;
 }
 
-void update_layout() {
-    int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
-    if (!output_size(&out_w, &out_h)) return;
+// The layout for an output of out_w x out_h pixels. In renderer mode the texture follows
+// the page's rectangle; false if it cannot be made.
+bool update_layout(int out_w, int out_h) {
+    int win_w = 0, win_h = 0;
     SDL_GetWindowSize(window, &win_w, &win_h);
+    pixels_per_point_x = win_w > 0 && out_w > 0 ? double(out_w) / win_w : 1.0;
+    pixels_per_point_y = win_h > 0 && out_h > 0 ? double(out_h) / win_h : 1.0;
+    if (out_w == layout_out_w && out_h == layout_out_h) return true;
     layout_out_w = out_w;
     layout_out_h = out_h;
-    page_rect = place_page(out_w, out_h, page_width, page_height);
-    pixels_per_point_x = win_w > 0 ? double(out_w) / win_w : 1.0;
-    pixels_per_point_y = win_h > 0 ? double(out_h) / win_h : 1.0;
-    column_map.resize(size_t(page_rect.w));
-    for (int i = 0; i < page_rect.w; ++i)
-        column_map[size_t(i)] = int(int64_t(i) * page_width / page_rect.w);
+    page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
+    page_rect = scaler.rect;
+    if (use_surface) return true;
+    staged.assign(size_t(std::max(out_w, 0)) * size_t(std::max(out_h, 0)), 0);
+    if (texture && texture_w == page_rect.w && texture_h == page_rect.h) return true;
+    if (texture) SDL_DestroyTexture(texture);
+    // XRGB: the page's pixel layout with the alpha byte ignored, as the page defines it.
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                page_rect.w, page_rect.h);
+    texture_w = texture ? page_rect.w : 0;
+    texture_h = texture ? page_rect.h : 0;
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+// Output rows [first, end) of the page as last presented, scaled into `out`.
+void scale_rows(int first, int end, uint8_t* out, size_t pitch) {
+    if (shown_page.size() != size_t(page_width) * size_t(page_height)) return;
+    page_scale_rows(scaler, shown_page.data(), first, end, out, pitch);
 }
 
 // Surface mode: page rows top..bottom, scaled, into the surface at the page's place.
 // Returns the output rows written as [first, end).
 std::pair<int, int> copy_rows(SDL_Surface* surface, int top, int bottom) {
-    const PageRect& r = page_rect;
-    const int64_t ph = page_height;
-    int first = r.y + int((int64_t(top) * r.h + ph - 1) / ph);
-    int end = r.y + int((int64_t(bottom + 1) * r.h + ph - 1) / ph);
-    first = std::max(first, 0);
-    end = std::min(end, surface->h);
-    if (r.x < 0 || r.x + r.w > surface->w || shown_page.empty()) return {first, first};
+    const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    for (int oy = first; oy < end; ++oy) {
-        const int sy = int(int64_t(oy - r.y) * ph / r.h);
-        const uint32_t* src = &shown_page[size_t(sy) * size_t(page_width)];
-        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    size_t(oy) * size_t(surface->pitch)) +
-                        r.x;
-        if (r.w == page_width)
-            std::memcpy(dst, src, size_t(page_width) * sizeof(uint32_t));
-        else
-            for (int i = 0; i < r.w; ++i) dst[i] = src[column_map[size_t(i)]];
-    }
+    scale_rows(rows.first, rows.second, static_cast<uint8_t*>(surface->pixels),
+               size_t(surface->pitch));
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return {first, end};
+    return rows;
+}
+
+// Renderer mode: page rows top..bottom, scaled, into the texture.
+void upload_rows(int top, int bottom) {
+    const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
+    if (!texture || rows.first >= rows.second) return;
+    const size_t pitch = size_t(layout_out_w) * sizeof(uint32_t);
+    scale_rows(rows.first, rows.second, reinterpret_cast<uint8_t*>(staged.data()), pitch);
+    const PageRect& r = page_rect;
+    const SDL_Rect changed{0, rows.first - r.y, r.w, rows.second - rows.first};
+    SDL_UpdateTexture(texture, &changed,
+                      &staged[size_t(rows.first) * size_t(layout_out_w) + size_t(r.x)], int(pitch));
 }
 
 void update_refresh() {
@@ -130,26 +148,32 @@ void update_refresh() {
         refresh_interval = 1.0 / 60.0;
 }
 
-// Shows the texture, which always holds the page as last presented. The layout is taken
-// afresh each time: after a switch to or from full screen the window manager resizes the
-// window a little later, and not always with an event of its own.
+// Shows the texture, which holds the page as last presented and scaled.
+void show_texture() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect dst{page_rect.x, page_rect.y, page_rect.w, page_rect.h};
+    if (texture) SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+// Shows the whole page as last presented. The layout is taken afresh each time: after a
+// switch to or from full screen the window manager resizes the window a little later, and
+// not always with an event of its own.
 void redraw() {
     if (use_surface) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface) return;
-        update_layout();
+        update_layout(surface->w, surface->h);
         SDL_FillRect(surface, nullptr, 0);
         copy_rows(surface, 0, page_height - 1);
         SDL_UpdateWindowSurface(window);
         return;
     }
-    if (!renderer) return;
-    update_layout();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Rect dst{page_rect.x, page_rect.y, page_rect.w, page_rect.h};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
+    int out_w = 0, out_h = 0;
+    if (!renderer || !output_size(&out_w, &out_h) || !update_layout(out_w, out_h)) return;
+    upload_rows(0, page_height - 1);
+    show_texture();
 }
 
 void toggle_fullscreen() {
@@ -442,12 +466,8 @@ bool create_renderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
-    // XRGB: the page's pixel layout with the alpha byte ignored, as the page defines it.
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                page_width, page_height);
-    if (!texture) return false;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    return true;
+    int out_w = 0, out_h = 0;
+    return output_size(&out_w, &out_h) && update_layout(out_w, out_h);
 }
 
 void close_video() {
@@ -457,6 +477,8 @@ void close_video() {
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+    texture_w = texture_h = 0;
+    layout_out_w = layout_out_h = 0;
 }
 
 }  // namespace
@@ -505,7 +527,10 @@ bool host_open_screen(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    update_layout();
+    if (use_surface) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window))
+            update_layout(surface->w, surface->h);
+    }
     update_refresh();
     const Uint32 flags = SDL_GetWindowFlags(window);
     has_focus = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -549,26 +574,12 @@ void trace_first_picture(const uint32_t* pixels, size_t count) {
 }  // namespace
 
 void host_present(const uint32_t* pixels) {
-    if (!pixels || !(use_surface ? window != nullptr : texture != nullptr)) return;
+    if (!pixels || !window || !(use_surface || renderer)) return;
     // The game marks the page changed whenever it draws, even when it draws the same
-    // picture again (the menu does so all the time): only rows that really changed are sent,
-    // and an unchanged page is not presented at all.
-    const size_t row_pixels = size_t(page_width);
-    const size_t row_bytes = row_pixels * sizeof(uint32_t);
-    int top = 0, bottom = page_height - 1;
-    if (shown_page.size() != row_pixels * size_t(page_height)) {
-        shown_page.assign(pixels, pixels + row_pixels * size_t(page_height));
-    } else {
-        while (top <= bottom && std::memcmp(&shown_page[size_t(top) * row_pixels],
-                                            pixels + size_t(top) * row_pixels, row_bytes) == 0)
-            ++top;
-        if (top > bottom) return;
-        while (std::memcmp(&shown_page[size_t(bottom) * row_pixels],
-                           pixels + size_t(bottom) * row_pixels, row_bytes) == 0)
-            --bottom;
-        std::memcpy(&shown_page[size_t(top) * row_pixels], pixels + size_t(top) * row_pixels,
-                    size_t(bottom - top + 1) * row_bytes);
-    }
+    // picture again (the menu does so all the time): only rows that really changed are
+    // scaled and sent, and an unchanged page is not presented at all.
+    int top = 0, bottom = 0;
+    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
     if (use_surface) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         int out_w = 0, out_h = 0;
@@ -582,11 +593,15 @@ void host_present(const uint32_t* pixels) {
             if (changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
         }
     } else {
-        const SDL_Rect rows{0, top, page_width, bottom - top + 1};
-        SDL_UpdateTexture(texture, &rows, pixels + size_t(top) * row_pixels, int(row_bytes));
-        redraw();
+        int out_w = 0, out_h = 0;
+        if (!output_size(&out_w, &out_h) || out_w != layout_out_w || out_h != layout_out_h) {
+            redraw();
+        } else {
+            upload_rows(top, bottom);
+            show_texture();
+        }
     }
-    trace_first_picture(pixels, row_pixels * size_t(page_height));
+    trace_first_picture(pixels, size_t(page_width) * size_t(page_height));
 }
 
 double host_refresh_interval() {

@@ -15,7 +15,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
-#include "platform/page_layout.h"
+#include "platform/page_scale.h"
 #include "platform/web/host_web.h"
 
 namespace {
@@ -339,21 +339,8 @@ void host_present(const uint32_t* pixels) {
     // The game marks the page changed whenever it draws, even the same picture again: only
     // rows that really changed go to the canvas, and an unchanged page not at all.
     const size_t row_pixels = size_t(page_width);
-    const size_t row_bytes = row_pixels * sizeof(uint32_t);
-    int top = 0, bottom = page_height - 1;
-    if (shown_page.size() != row_pixels * size_t(page_height)) {
-        shown_page.assign(pixels, pixels + row_pixels * size_t(page_height));
-    } else {
-        while (top <= bottom && std::memcmp(&shown_page[size_t(top) * row_pixels],
-                                            pixels + size_t(top) * row_pixels, row_bytes) == 0)
-            ++top;
-        if (top > bottom) return;
-        while (std::memcmp(&shown_page[size_t(bottom) * row_pixels],
-                           pixels + size_t(bottom) * row_pixels, row_bytes) == 0)
-            --bottom;
-        std::memcpy(&shown_page[size_t(top) * row_pixels], pixels + size_t(top) * row_pixels,
-                    size_t(bottom - top + 1) * row_bytes);
-    }
+    int top = 0, bottom = 0;
+    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
     bool any_colour = false;
     for (size_t i = size_t(top) * row_pixels; i < size_t(bottom + 1) * row_pixels; ++i) {
         const uint32_t p = pixels[i];

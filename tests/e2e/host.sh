@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The SDL host end to end, with the probe program (tests/e2e/host_probe.cpp): its test
-# picture shown full screen and scaled, keys and typed text as the game's input calls see
-# them, the pointer, Alt+Enter, and the close request.
+# picture shown full screen and scaled (whole multiples and sharp fractions), keys and typed
+# text as the game's input calls see them, the pointer, Alt+Enter, and the close request.
 source "$(dirname "$0")/lib.sh"
 probe=$E2E_BUILD/tools/host_probe
 
@@ -86,6 +86,27 @@ e2e_mouse_move 60 0
 e2e_wait_output "mouse 430 300 0"
 e2e_type q
 e2e_expect_exit 5
+
+# --- 1920 x 1080: x1.8 drawn sharp, in the window's surface and through the renderer. The
+# single pixel (201, 151) covers screen pixels 601.8 .. 603.6 across and 271.8 .. 273.6 down:
+# one pure yellow pixel, its seams blended by their shares (0.2 and 0.6), black beyond.
+e2e_start_xvfb 1920x1080
+for renderer in 0 1; do
+    GRABO_RENDERER=$renderer e2e_start "$folder" "$probe"
+    e2e_wait_window
+    e2e_wait_output ready
+    e2e_wait_rect 1640 1040 40 40 FFFFFF "white corner at x1.8 (renderer $renderer)"
+    e2e_expect_rect 240 0 40 40 FF0000 "red corner at x1.8"
+    e2e_expect_rect 0 0 240 1080 000000 "black border"
+    for at in "600 272 000000" "601 272 323200" "602 272 FFFF00" "603 272 999900" \
+        "604 272 000000" "602 271 323200" "602 273 999900" "602 274 000000"; do
+        read -r x y want <<<"$at"
+        [[ $(e2e_pixel "$x" "$y") == "$want" ]] ||
+            e2e_fail "pixel ($x, $y) is $(e2e_pixel "$x" "$y"), not $want (renderer $renderer)"
+    done
+    e2e_type q
+    e2e_expect_exit 5
+done
 
 # --- 1024 x 768: letterboxed; Alt+Enter to a window and back; the close request
 e2e_start_xvfb 1024x768

@@ -1,0 +1,184 @@
+#include "platform/page_scale.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool page_take_changed_rows(std::vector<uint32_t>& shown, const uint32_t* pixels, int page_w,
+                            int page_h, int* top, int* bottom) {
+    if (!pixels || page_w <= 0 || page_h <= 0) return false;
+    const size_t row_pixels = size_t(page_w);
+    const size_t row_bytes = row_pixels * sizeof(uint32_t);
+    int t = 0, b = page_h - 1;
+    if (shown.size() != row_pixels * size_t(page_h)) {
+        shown.assign(pixels, pixels + row_pixels * size_t(page_h));
+    } else {
+        while (t <= b && std::memcmp(&shown[size_t(t) * row_pixels],
+                                     pixels + size_t(t) * row_pixels, row_bytes) == 0)
+            ++t;
+        if (t > b) return false;
+        while (std::memcmp(&shown[size_t(b) * row_pixels], pixels + size_t(b) * row_pixels,
+                           row_bytes) == 0)
+            --b;
+        std::memcpy(&shown[size_t(t) * row_pixels], pixels + size_t(t) * row_pixels,
+                    size_t(b - t + 1) * row_bytes);
+    }
+    *top = t;
+    *bottom = b;
+    return true;
+}
+
+namespace {
+
+// One axis: `length` output pixels showing `count` page pixels. Exact integer arithmetic, so
+// that a pixel inside one page pixel never picks up a trace of its neighbour.
+void make_table(int length, int count, std::vector<int32_t>& source,
+                std::vector<uint16_t>& weight) {
+    source.assign(size_t(std::max(length, 0)), 0);
+    weight.assign(size_t(std::max(length, 0)), 0);
+    const int64_t n = count, m = length;
+    for (int64_t x = 0; x < m; ++x) {
+        int64_t i = 0, w = 0;
+        if (m >= n) {
+            // Output pixel x covers page coordinates [x * n, (x + 1) * n) in units of 1/m page
+            // pixel; page pixel i covers [i * m, (i + 1) * m). Across a seam the right page
+            // pixel's share is what lies beyond it, out of the n units of the output pixel.
+            i = x * n / m;
+            const int64_t seam = (i + 1) * m;
+            const int64_t end = (x + 1) * n;
+            if (end > seam) w = ((end - seam) * 256 + n / 2) / n;
+        } else {
+            // Shrinking: the two page pixels whose centres are nearest the output pixel's
+            // centre, in units of 1/(2m) page pixel.
+            const int64_t pos = (2 * x + 1) * n - m;
+            i = pos / (2 * m);
+            w = (pos % (2 * m) * 256 + m) / (2 * m);
+        }
+        if (w >= 256) ++i, w = 0;
+        if (i >= n - 1) i = n - 1, w = 0;
+        source[size_t(x)] = int32_t(i);
+        weight[size_t(x)] = uint16_t(w);
+    }
+}
+
+// a and b mixed, b weighing w/256; each byte on its own (the alpha byte goes along).
+inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t v = 256 - w;
+    const uint32_t rb = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// One page row scaled across the rectangle's width.
+void scale_row(const PageScaler& s, const uint32_t* src, uint32_t* dst) {
+    const int w = s.rect.w;
+    if (w == s.page_w) {
+        std::memcpy(dst, src, size_t(w) * sizeof(uint32_t));
+        return;
+    }
+    const int32_t* column = s.column_source.data();
+    if (!s.columns_blend) {
+        for (int x = 0; x < w; ++x) dst[x] = src[column[x]];
+        return;
+    }
+    const uint16_t* weight = s.column_weight.data();
+    for (int x = 0; x < w; ++x) {
+        const uint32_t a = src[column[x]];
+        dst[x] = weight[x] ? blend(a, src[column[x] + 1], weight[x]) : a;
+    }
+}
+
+// Two rows mixed byte by byte, b weighing w/256.
+void blend_rows(const uint8_t* a, const uint8_t* b, uint32_t w, uint8_t* dst, size_t bytes) {
+    const uint32_t v = 256 - w;
+    for (size_t i = 0; i < bytes; ++i) dst[i] = uint8_t((a[i] * v + b[i] * w) >> 8);
+}
+
+}  // namespace
+
+void page_scaler_setup(PageScaler& s, int out_w, int out_h, int page_w, int page_h) {
+    s.rect = place_page(out_w, out_h, page_w, page_h);
+    s.out_w = out_w;
+    s.out_h = out_h;
+    s.page_w = page_w;
+    s.page_h = page_h;
+    make_table(s.rect.w, page_w, s.column_source, s.column_weight);
+    make_table(s.rect.h, page_h, s.row_source, s.row_weight);
+    s.columns_blend = std::any_of(s.column_weight.begin(), s.column_weight.end(),
+                                  [](uint16_t w) { return w != 0; });
+}
+
+namespace {
+
+bool fits(const PageScaler& s) {
+    const PageRect& r = s.rect;
+    return s.page_w > 0 && s.page_h > 0 && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
+           r.x + r.w <= s.out_w && r.y + r.h <= s.out_h && s.column_source.size() == size_t(r.w) &&
+           s.row_source.size() == size_t(r.h);
+}
+
+}  // namespace
+
+std::pair<int, int> page_scaler_rows(const PageScaler& s, int top, int bottom) {
+    if (!fits(s) || top > bottom) return {0, 0};
+    const int32_t* src = s.row_source.data();
+    const uint16_t* weight = s.row_weight.data();
+    const int h = s.rect.h;
+    // Rows are in page order: the first that shows page row `top` (or blends it in) and the
+    // first that lies wholly below page row `bottom`.
+    int lo = 0, hi = h;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (src[mid] + (weight[mid] ? 1 : 0) < top)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int first = lo;
+    hi = h;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (src[mid] <= bottom)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return {s.rect.y + first, s.rect.y + std::max(first, lo)};
+}
+
+void page_scale_rows(const PageScaler& s, const uint32_t* page, int first, int end, uint8_t* out,
+                     size_t pitch_bytes) {
+    if (!page || !out || !fits(s)) return;
+    const PageRect& r = s.rect;
+    first = std::max(first, r.y);
+    end = std::min(end, r.y + r.h);
+    if (first >= end) return;
+    const size_t row_bytes = size_t(r.w) * sizeof(uint32_t);
+    // The last two page rows scaled across, kept while output rows still show them.
+    thread_local std::vector<uint32_t> scratch;
+    scratch.resize(2 * size_t(r.w));
+    uint32_t* cached[2] = {scratch.data(), scratch.data() + r.w};
+    int cached_row[2] = {-1, -1};
+    const auto scaled = [&](int py) -> const uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (cached_row[k] == py) return cached[k];
+        // Replace the older one: rows come in order, so that is the one with the lower row.
+        const int k = cached_row[0] < cached_row[1] ? 0 : 1;
+        scale_row(s, page + size_t(py) * size_t(s.page_w), cached[k]);
+        cached_row[k] = py;
+        return cached[k];
+    };
+    for (int oy = first; oy < end; ++oy) {
+        const int ry = oy - r.y;
+        const int py = s.row_source[size_t(ry)];
+        const uint32_t w = s.row_weight[size_t(ry)];
+        uint8_t* dst = out + size_t(oy) * pitch_bytes + size_t(r.x) * sizeof(uint32_t);
+        const uint32_t* a = scaled(py);
+        if (w == 0) {
+            std::memcpy(dst, a, row_bytes);
+        } else {
+            const uint32_t* b = scaled(py + 1);
+            blend_rows(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), w,
+                       dst, row_bytes);
+        }
+    }
+}
