@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Processor use of the running game under Xvfb, from /proc/<pid>/stat (utime + stime).
-#   tools/measure_cpu.sh [menu|level|busy] [seconds per run, default 10] [runs, default 3]
+#   tools/measure_cpu.sh [--wine] [menu|level|busy] [seconds per run, default 10] [runs, default 3]
 # menu: idling in the main menu; level: standing still in level 1 (Enter in the menu);
 # busy: a plain shell busy loop, the 100 % yardstick. Prints each run and the median in
 # percent of one core. Needs build/graboglumps, Xvfb and xdotool.
+# --wine: the Windows build (build-windows/graboglumps.exe, tools/build_windows.sh) under Wine
+# in a throw-away prefix; the figure is the game's process and Wine's own processes of that
+# prefix together (the Wine server does part of every wait and window call).
 set -euo pipefail
+if [[ ${1:-} == --wine ]]; then
+    shift
+    here=$(cd "$(dirname "$0")" && pwd)
+    exec "$here/wine_run.sh" "$here/../build-windows" env GRABO_MEASURE_WINE=1 "$here/measure_cpu.sh" "$@"
+fi
 mode=${1:-menu}
 seconds=${2:-10}
 runs=${3:-3}
@@ -12,6 +20,21 @@ source "$(dirname "$0")/measure_lib.sh"
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+runner=()
+if [[ ${GRABO_MEASURE_WINE:-0} == 1 && $mode != busy ]]; then
+    read -r -a runner <<<"$E2E_RUNNER"
+    # Under Wine: the game and Wine's processes of its prefix (the Wine server, the desktop
+    # and the services; found by their program and environment).
+    cpu_ticks() {
+        local total=0 p
+        for p in /proc/[0-9]*; do
+            [[ $(readlink "$p/exe" 2>/dev/null) == */wine* ]] || continue
+            tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+            total=$((total + $(awk '{ print $14 + $15 }' "$p/stat" 2>/dev/null || echo 0)))
+        done
+        echo "$total"
+    }
+fi
 
 results=()
 for run in $(seq "$runs"); do
@@ -20,7 +43,7 @@ for run in $(seq "$runs"); do
         E2E_GAME_PID=$!
         sleep 1
     else
-        (cd "$folder" && exec "$game" >/dev/null 2>&1) &
+        (cd "$folder" && exec "${runner[@]}" "$game" >/dev/null 2>&1) &
         E2E_GAME_PID=$!
         sleep 3  # title picture and menu
         if [ "$mode" = level ]; then

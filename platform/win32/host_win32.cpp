@@ -15,11 +15,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
-#if __has_include("platform/page_scale.h")
 #include "platform/page_scale.h"
-#else
-#include "platform/win32/page_scale_interim.h"
-#endif
 #include "platform/win32/host_win32.h"
 
 namespace {
