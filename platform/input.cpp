@@ -17,6 +17,7 @@ struct KeyState {
 };
 
 KeyState keys[128];
+int holders[128];  // input_hold_code: how many keys hold each code
 KeyState buttons[3];  // left, right, middle
 double input_now = 0.0;
 
@@ -112,7 +113,18 @@ void input_key_event(int scan_code, bool down) {
     state_event(keys[scan_code], down);
 }
 
+void input_hold_code(int scan_code, bool down) {
+    if (scan_code <= 0 || scan_code > 127) return;
+    int& n = holders[scan_code];
+    if (down) {
+        if (n++ == 0) input_key_event(scan_code, true);
+    } else if (n > 0 && --n == 0) {
+        input_key_event(scan_code, false);
+    }
+}
+
 void input_release_all() {
+    for (int& n : holders) n = 0;
     for (KeyState& k : keys) k = KeyState();
     for (KeyState& b : buttons) b = KeyState();
 }

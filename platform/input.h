@@ -45,7 +45,10 @@ std::string first_field(const std::string& line);
 // --- the host's side ---
 void input_set_time(double now);  // the clock as of the latest pump
 void input_key_event(int scan_code, bool down);
-void input_release_all();  // focus gained or lost: every key and button let go
+// A key or control that holds a code went down or up: the code is held while any of them
+// holds it (both Shifts, a cursor key and its keypad twin, a gamepad's d-pad).
+void input_hold_code(int scan_code, bool down);
+void input_release_all();  // focus gained or lost: every key, holder and button let go
 void input_pointer_available(bool available);
 void input_push_char(int code);      // 0..255, code page 437
 void input_push_extended(int code);  // second character of an extended key

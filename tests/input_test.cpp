@@ -29,6 +29,28 @@ TEST(Input, ShortTapCountsAtTheNextLookOnly) {
     }
 }
 
+// Two keys with one code (both Shifts): the code is held until the last of them is up. A
+// focus change forgets the holders: a key still down then does not keep the code held later.
+TEST(Input, CodeHeldWhileAnyKeyHoldsIt) {
+    reset_all();
+    input_hold_code(SC_LSHIFT, true);
+    input_hold_code(SC_LSHIFT, true);
+    input_hold_code(SC_LSHIFT, false);
+    EXPECT_TRUE(key_down(SC_LSHIFT));
+    input_hold_code(SC_LSHIFT, false);
+    EXPECT_FALSE(key_down(SC_LSHIFT));
+    input_hold_code(SC_LSHIFT, false);  // an extra release changes nothing
+    input_hold_code(SC_LSHIFT, true);
+    EXPECT_TRUE(key_down(SC_LSHIFT));
+
+    input_hold_code(SC_UP, true);
+    input_release_all();
+    input_hold_code(SC_UP, true);
+    EXPECT_TRUE(key_down(SC_UP));
+    input_hold_code(SC_UP, false);
+    EXPECT_FALSE(key_down(SC_UP));
+}
+
 TEST(Input, QueueKeepsTheLastFifteenAndExtendedKeysAreTwoCharacters) {
     reset_all();
     fake_host::type_text(0.0, "abcdefghijklmnopqrst");  // 20 characters

@@ -47,10 +47,9 @@ constexpr double PUMP_INTERVAL = 2e-3;
 double last_pump = -1.0;
 
 bool has_focus = false;
-// Held keys by the game's key number (key_from_set1): several keys share a game code (both
-// Shifts, cursor key and keypad digit), which stays held while any of them is.
+// Held keys by the game's key number (key_from_set1); several keys share a game code (both
+// Shifts, cursor key and keypad digit), which input_hold_code keeps held while any of them is.
 bool key_held[256];
-int code_held_count[128];
 int mouse_mask = 0;
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
@@ -252,18 +251,8 @@ void mouse_moved(LPARAM lparam) {
 
 void release_held() {
     std::memset(key_held, 0, sizeof key_held);
-    std::memset(code_held_count, 0, sizeof code_held_count);
     mouse_mask = 0;
     input_release_all();
-}
-
-void hold_code(int code, bool down) {
-    if (code <= 0 || code >= 128) return;
-    if (down) {
-        if (code_held_count[code]++ == 0) input_key_event(code, true);
-    } else if (code_held_count[code] > 0 && --code_held_count[code] == 0) {
-        input_key_event(code, false);
-    }
 }
 
 // The key of a key message: the set-1 scan code in bits 16..23 of lparam, the extended flag
@@ -287,7 +276,7 @@ bool key_pressed(LPARAM lparam) {
     if (k <= 0 || k >= 256) return false;
     if (!key_held[k]) {
         key_held[k] = true;
-        hold_code(key_game_code(k), true);
+        input_hold_code(key_game_code(k), true);
     }
     // Typed keys repeat with the keyboard's auto-repeat; held state does not.
     const int control = key_control_char(k);
@@ -301,7 +290,7 @@ void key_released(LPARAM lparam) {
     const int k = key_of(lparam);
     if (k <= 0 || k >= 256 || !key_held[k]) return;
     key_held[k] = false;
-    hold_code(key_game_code(k), false);
+    input_hold_code(key_game_code(k), false);
 }
 
 // A typed character (UTF-16). Control characters come with their keys instead.
