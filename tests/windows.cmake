@@ -4,9 +4,9 @@
 # brings it up to date), then
 #   windows.unit_tests  the unit tests on the Windows C runtime, under Wine
 #   windows.smoke       the end-to-end scripts of the desktop build, smoke.sh and
-#                       highscore.sh, with the program under Wine and Xvfb, and windows.sh
-#                       for what is the Windows host's own (scaling, Alt+Enter, the mouse,
-#                       Alt+F4)
+#                       highscore.sh, with the program under Wine and Xvfb
+#   windows.host        tests/e2e/windows.sh: what is the Windows host's own (scaling,
+#                       Alt+Enter, the mouse, Alt+F4)
 # each in a throw-away Wine prefix (tools/wine_run.sh). `ctest -L windows` runs them all.
 # Registered when the cross compiler and Wine are there (tools/install_deps.sh test).
 if(NOT GRABO_SANITIZE)
@@ -27,9 +27,12 @@ if(NOT GRABO_SANITIZE)
 
     if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
       add_test(NAME windows.smoke COMMAND tools/wine_run.sh ${WIN_BUILD}
-        sh -c "bash tests/e2e/smoke.sh && bash tests/e2e/highscore.sh && bash tests/e2e/windows.sh"
+        sh -c "bash tests/e2e/smoke.sh && bash tests/e2e/highscore.sh"
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(windows.smoke PROPERTIES TIMEOUT 400 LABELS windows
+      # In a prefix of its own: a Wine prefix keeps the screen size of its first X server.
+      add_test(NAME windows.host COMMAND tools/wine_run.sh ${WIN_BUILD} bash tests/e2e/windows.sh
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set_tests_properties(windows.smoke windows.host PROPERTIES TIMEOUT 400 LABELS windows
         FIXTURES_REQUIRED windows_build
         ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")
     endif()

@@ -2,7 +2,9 @@
 # Runs a command against the Windows build under Wine: a throw-away Wine prefix in a
 # temporary folder (set up first, which takes some seconds, so that no test's wait has to
 # cover it), E2E_GAME set to the program and E2E_RUNNER to Wine's launcher (tests/e2e/lib.sh
-# starts the game through them), WINE to the launcher for the command's own use. Afterwards
+# starts the game through them), WINE to the launcher and WINESERVER to the Wine server for
+# the command's own use. A prefix keeps the screen size of the first X server it ran on: a
+# script that needs another size runs in a prefix of its own. Afterwards
 # the prefix's Wine server is ended and the prefix removed.
 #   tools/wine_run.sh BUILD_FOLDER COMMAND [ARGS...]
 # e.g. tools/wine_run.sh build-windows bash tests/e2e/smoke.sh
@@ -11,18 +13,18 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 export WINE=${WINE:-/usr/lib/wine/wine64}
-wineserver=${WINESERVER:-$(dirname "$WINE")/wineserver}
+export WINESERVER=${WINESERVER:-$(dirname "$WINE")/wineserver}
 [[ -x $WINE ]] || { echo "wine_run: no Wine at $WINE (tools/install_deps.sh test)" >&2; exit 1; }
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/grabo_wine.XXXXXX")
 export WINEPREFIX
 # Quiet, and no offer to install Mono or Gecko.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
-    "$wineserver" -k >/dev/null 2>&1 || true
+    "$WINESERVER" -k >/dev/null 2>&1 || true
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
 DISPLAY='' "$WINE" wineboot --init >/dev/null 2>&1 || true
-"$wineserver" -w
+"$WINESERVER" -w
 export E2E_GAME=$build/graboglumps.exe E2E_RUNNER=$WINE
 "$@"

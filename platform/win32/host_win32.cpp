@@ -371,8 +371,11 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
         case WM_KILLFOCUS:
             focus_changed(false);
             return 0;
-        case WM_SIZE:
         case WM_DISPLAYCHANGE:
+            // A new desktop mode: full screen covers the monitor as it is now.
+            if (fullscreen) place_window(true);
+            [[fallthrough]];
+        case WM_SIZE:
             update_refresh();
             if (has_focus) update_pointer();
             redraw();
