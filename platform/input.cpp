@@ -17,7 +17,7 @@ struct KeyState {
 };
 
 KeyState keys[128];
-int holders[128];  // input_hold_code: how many keys hold each code
+int holders[128];     // input_hold_code: how many keys hold each code
 KeyState buttons[3];  // left, right, middle
 double input_now = 0.0;
 

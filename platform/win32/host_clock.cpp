@@ -46,7 +46,9 @@ double raw_clock() {
            double(program_clock.frequency.QuadPart);
 }
 
-double host_clock() { return raw_clock(); }
+double host_clock() {
+    return raw_clock();
+}
 
 bool wait_for_message(double seconds) {
     static const WaitTimer timer;
@@ -56,8 +58,8 @@ bool wait_for_message(double seconds) {
     due.QuadPart = -LONGLONG(seconds * 1e7);  // relative, in 100 ns
     if (!SetWaitableTimer(timer.handle, &due, 0, nullptr, nullptr, FALSE)) return false;
     // MWMO_INPUTAVAILABLE: messages already looked at but not yet taken also end the wait.
-    const DWORD r = MsgWaitForMultipleObjectsEx(1, &timer.handle, INFINITE, QS_ALLINPUT,
-                                                MWMO_INPUTAVAILABLE);
+    const DWORD r =
+        MsgWaitForMultipleObjectsEx(1, &timer.handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     return r == WAIT_OBJECT_0 + 1;
 }
 

@@ -16,4 +16,6 @@ void host_sound_play(const char* path) {
     PlaySoundA(native.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
 }
 
-void host_alert() { MessageBeep(MB_OK); }
+void host_alert() {
+    MessageBeep(MB_OK);
+}

@@ -433,8 +433,8 @@ bool host_open_screen(int width, int height) {
         std::fprintf(stderr, "graboglumps: no display: cannot register the window class\n");
         return false;
     }
-    window = CreateWindowExW(0, WINDOW_CLASS, L"GRABOGLUMPS", FULLSCREEN_STYLE, 0, 0, width,
-                             height, nullptr, nullptr, instance, nullptr);
+    window = CreateWindowExW(0, WINDOW_CLASS, L"GRABOGLUMPS", FULLSCREEN_STYLE, 0, 0, width, height,
+                             nullptr, nullptr, instance, nullptr);
     if (!window) {
         std::fprintf(stderr, "graboglumps: no display: cannot open a window\n");
         return false;
@@ -453,8 +453,7 @@ void host_present(const uint32_t* pixels) {
     int top = 0, bottom = 0;
     // The game marks the page changed whenever it draws, even when it draws the same
     // picture again: only rows that really changed are shown.
-    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom))
-        return;
+    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
     if (!picture_fits()) return;
     const std::pair<int, int> rows = scale_rows(top, bottom);
     HDC dc = GetDC(window);
@@ -462,9 +461,13 @@ void host_present(const uint32_t* pixels) {
     ReleaseDC(window, dc);
 }
 
-double host_refresh_interval() { return refresh_interval; }
+double host_refresh_interval() {
+    return refresh_interval;
+}
 
-void pump_now() { last_pump = -1.0; }
+void pump_now() {
+    last_pump = -1.0;
+}
 
 void host_pump_events() {
     const double now = raw_clock();
