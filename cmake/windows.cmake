@@ -5,7 +5,7 @@
 # and the licences. GRABO_WINDOWS_TESTS=ON also builds the unit tests as one program,
 # graboglumps_tests.exe, which the Linux build's ctest runs under Wine.
 
-add_link_options(-static -static-libgcc -static-libstdc++)
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 
 set(WIN_PKG_DIR ${CMAKE_SOURCE_DIR}/packaging/windows)
 string(REPLACE "." "," GRABO_VERSION_COMMAS "${PROJECT_VERSION}.0")
@@ -28,6 +28,12 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data ${CMAKE_SOURCE_DIR}/Sprites ${CMAKE_S
   FILES_MATCHING REGEX "/Data/l[0-9][0-9]\\.dat$" REGEX "/Sprites/[^/]*\\.bmp$" REGEX "/Wave/[^/]*\\.wav$")
 install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES/ DESTINATION licenses)
+# The program holds the MinGW-w64 runtime and winpthreads (whose licences ask for their
+# notices with every copy) and GCC's runtime libraries: Debian's copyright files of both.
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses
+  RENAME mingw-w64-runtime.txt OPTIONAL)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses
+  RENAME gcc-runtime.txt OPTIONAL)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME graboglumps)
 set(CPACK_PACKAGE_FILE_NAME graboglumps-${PROJECT_VERSION}-win64)

@@ -113,7 +113,9 @@ bool make_picture(int w, int h) {
     return true;
 }
 
-// Copies picture rows [first, end) to the window.
+// Copies picture rows [first, end) to the window. Under the desktop compositor (always on
+// from Windows 8) the copy reaches the screen whole at the next composition, so it does not
+// tear, and the game never waits for it.
 void show_rows(HDC dc, int first, int end) {
     if (!picture_dc) return;
     if (picture_new) {
