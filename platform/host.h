@@ -1,7 +1,8 @@
 // The seam between the game and the machine. Everything the game needs of the host
 // (clock, input events, showing the page, sound, ending the program) passes through here.
-// Each host implements every call: platform/sdl/ for Linux desktops, platform/web/ for the
-// browser, tests/fake_host.cpp for tests, fuzz/stub_host.cpp for fuzz targets.
+// Each host implements every call: platform/sdl/ for Linux desktops, platform/win32/ for
+// Windows, platform/web/ for the browser, tests/fake_host.cpp for tests, fuzz/stub_host.cpp
+// for fuzz targets.
 // No SDL type ever appears in this header.
 #pragma once
 #include <cstdint>
