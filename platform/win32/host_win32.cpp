@@ -169,6 +169,18 @@ RECT monitor_rect(bool work_area) {
 constexpr DWORD WINDOWED_STYLE = WS_OVERLAPPEDWINDOW;
 constexpr DWORD FULLSCREEN_STYLE = WS_POPUP;
 
+// Full screen is put back when something else (a window manager finishing an earlier switch
+// late) changes the window; a few times per switch, so as never to fight it for ever.
+constexpr UINT MESSAGE_REPLACE = WM_APP + 1;
+constexpr int MOST_REPAIRS = 3;
+int fullscreen_repairs = 0;
+
+bool covers_monitor() {
+    RECT w;
+    const RECT m = monitor_rect(false);
+    return GetWindowRect(window, &w) && EqualRect(&w, &m);
+}
+
 // Full screen: a borderless window over the whole monitor, in the desktop's own mode.
 // Window: an 800 x 600 client area, centred in the monitor's work area.
 void place_window(bool full) {
@@ -271,6 +283,7 @@ bool key_pressed(LPARAM lparam) {
     if (key_control_char(k) == 13 && alt) {
         if (!repeat) {
             place_window(!fullscreen);
+            fullscreen_repairs = 0;
             update_pointer();
         }
         return true;
@@ -378,9 +391,15 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
             if (fullscreen) place_window(true);
             [[fallthrough]];
         case WM_SIZE:
+            if (fullscreen && wparam != SIZE_MINIMIZED && !covers_monitor() &&
+                fullscreen_repairs++ < MOST_REPAIRS)
+                PostMessageW(hwnd, MESSAGE_REPLACE, 0, 0);
             update_refresh();
             if (has_focus) update_pointer();
             redraw();
+            return 0;
+        case MESSAGE_REPLACE:
+            if (fullscreen && !IsIconic(hwnd) && !covers_monitor()) place_window(true);
             return 0;
         case WM_DPICHANGED:
             // The page keeps its pixels: the window keeps its size, full screen its monitor.
