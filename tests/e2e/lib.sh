@@ -20,7 +20,7 @@ E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_SOURCE=${E2E_SOURCE:-$(cd "$E2E_HERE/../.." && pwd)}
 E2E_BUILD=${E2E_BUILD:-$E2E_SOURCE/build}
 E2E_GAME=${E2E_GAME:-$E2E_BUILD/graboglumps}
-# A command the game runs under, word by word (the Windows build: Wine, see wine.sh).
+# A command the game runs under, word by word (the Windows build: Wine, see tools/wine_run.sh).
 E2E_RUNNER=${E2E_RUNNER:-}
 E2E_TIMEOUT=${E2E_TIMEOUT:-15}          # seconds for any one wait
 E2E_GAME_TIMEOUT=${E2E_GAME_TIMEOUT:-90} # a game run is killed after this
