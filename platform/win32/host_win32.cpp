@@ -225,8 +225,8 @@ void centre_pointer() {
     pointer_centred = true;
 }
 
-void update_pointer() {
-    input_pointer_available(has_focus);
+// In full screen the pointer stays inside the window while it has the focus.
+void confine_pointer() {
     if (has_focus && fullscreen) {
         RECT r;
         GetWindowRect(window, &r);
@@ -234,7 +234,22 @@ void update_pointer() {
     } else {
         ClipCursor(nullptr);
     }
+}
+
+// The focus came or went, or the window switched between full screen and window. (Not at
+// every size change: a warp then could swallow a motion on its way.)
+void update_pointer() {
+    input_pointer_available(has_focus);
+    confine_pointer();
     if (has_focus) centre_pointer();
+}
+
+bool pointer_in_client() {
+    POINT screen, p;
+    RECT client;
+    if (!GetCursorPos(&screen) || WindowFromPoint(screen) != window) return false;
+    p = screen;
+    return ScreenToClient(window, &p) && GetClientRect(window, &client) && PtInRect(&client, p);
 }
 
 void mouse_moved(LPARAM lparam) {
@@ -362,7 +377,8 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
             return 0;
         case WM_MOUSELEAVE:
             tracking_leave = false;
-            pointer_centred = false;
+            // (Also reported, late, when the window changed under a pointer that stayed.)
+            if (!pointer_in_client()) pointer_centred = false;
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
@@ -395,7 +411,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
                 fullscreen_repairs++ < MOST_REPAIRS)
                 PostMessageW(hwnd, MESSAGE_REPLACE, 0, 0);
             update_refresh();
-            if (has_focus) update_pointer();
+            confine_pointer();
             redraw();
             return 0;
         case MESSAGE_REPLACE:

@@ -44,7 +44,9 @@ read -r wx wy _ _ <<<"$(e2e_window_geometry)"
 e2e_wait_screen "the menu 1:1 in the window" text_at "$wx" "$wy" 36 40 "SOUND EIN"
 e2e_expect_bmp $((wx + 300)) $((wy + 418)) "$sprites/Vstein.bmp" "the marker 1:1 in the window"
 e2e_key alt+Return
-e2e_wait_for e2e_window_size_is 1024 768 || e2e_fail "not full screen again: $(e2e_window_geometry)"
+# (A window manager may take a moment to settle after two switches in a row.)
+full_screen_settled() { e2e_window_size_is 1024 768 && sleep 1 && e2e_window_size_is 1024 768; }
+e2e_wait_for full_screen_settled || e2e_fail "not full screen again: $(e2e_window_geometry)"
 e2e_wait_rect 333 205 1 290 00006E "the frame scaled again"
 
 # The mouse: 40 screen pixels down are 31 page pixels, past the menu's threshold of 10: the
