@@ -35,7 +35,6 @@ bool pointer_locked = false;
 // Several physical keys share a set-1 code (both Shifts, cursor key and keypad digit); the
 // code stays held while any of them is.
 std::vector<std::string> keys_held;  // KeyboardEvent.code of every key down
-int code_held_count[128];
 int mouse_mask = 0;
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
@@ -171,7 +170,6 @@ void update_pointer() {
 
 void release_held() {
     keys_held.clear();
-    std::memset(code_held_count, 0, sizeof code_held_count);
     mouse_mask = 0;
     input_release_all();
 }
@@ -198,8 +196,7 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     if (k != 0 && !e->repeat &&
         std::find(keys_held.begin(), keys_held.end(), e->code) == keys_held.end()) {
         keys_held.push_back(e->code);
-        const int code = key_game_code(k);
-        if (code > 0 && code_held_count[code]++ == 0) input_key_event(code, true);
+        input_hold_code(key_game_code(k), true);
     }
     // Typed keys repeat with the keyboard's auto-repeat; held state does not.
     const int control = key_control_char(k);
@@ -217,9 +214,7 @@ EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
     const auto held = std::find(keys_held.begin(), keys_held.end(), e->code);
     if (held == keys_held.end()) return false;
     keys_held.erase(held);
-    const int code = key_game_code(key_from_dom_code(e->code));
-    if (code > 0 && code_held_count[code] > 0 && --code_held_count[code] == 0)
-        input_key_event(code, false);
+    input_hold_code(key_game_code(key_from_dom_code(e->code)), false);
     return false;
 }
 
