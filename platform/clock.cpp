@@ -7,6 +7,20 @@
 #include "platform/screen.h"
 
 static double last_present_time = -1.0;
+// How long presenting took lately: a slowly falling maximum.
+static double present_cost = 0.0;
+
+// While the game waits for a deadline the page cannot change, so a present that would still
+// be running at the deadline, or fall due while the game acts on it, is made ahead of it (by
+// at most its own length and this clearance): the game's readings at the deadline are then
+// not held up by it.
+constexpr double PRESENT_CLEARANCE = 1e-3;
+
+static void present_now(double now) {
+    last_present_time = now;
+    present_page();
+    present_cost = std::max(host_clock() - now, present_cost * 0.9);
+}
 
 void platform_pump() {
     host_pump_events();
@@ -14,10 +28,8 @@ void platform_pump() {
     input_set_time(now);
     // While unlocked, whatever was drawn becomes visible at the next refresh by itself.
     if (screen_lock_count == 0 && screen_dirty &&
-        now - last_present_time >= host_refresh_interval()) {
-        last_present_time = now;
-        present_page();
-    }
+        now - last_present_time >= host_refresh_interval())
+        present_now(now);
 }
 
 void clock_idle_until(double t) {
@@ -25,10 +37,18 @@ void clock_idle_until(double t) {
         platform_pump();
         const double now = host_clock();
         if (!(now < t)) return;
-        // A changed, unlocked page is due at the next refresh; the pump presents it then.
+        // A changed, unlocked page is due at the next refresh, or ahead of t (see above).
         double wake = t;
-        if (screen_lock_count == 0 && screen_dirty)
-            wake = std::min(wake, last_present_time + host_refresh_interval());
+        if (screen_lock_count == 0 && screen_dirty) {
+            double due = last_present_time + host_refresh_interval();
+            const double ahead = t - present_cost - IDLE_SPIN;
+            if (due > ahead && due < t + PRESENT_CLEARANCE) due = ahead;
+            if (!(now < due)) {
+                present_now(now);
+                continue;
+            }
+            wake = std::min(wake, due);
+        }
         if (wake - now > IDLE_SPIN) host_wait_events(wake - now - IDLE_SPIN);
     }
 }
@@ -38,4 +58,7 @@ double clock_seconds() {
     return host_clock();
 }
 
-void clock_reset() { last_present_time = -1.0; }
+void clock_reset() {
+    last_present_time = -1.0;
+    present_cost = 0.0;
+}

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/page_scale.h"
 #include "platform/sdl/host_sdl.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -470,6 +471,15 @@ bool create_renderer() {
     return output_size(&out_w, &out_h) && update_layout(out_w, out_h);
 }
 
+// GRABO_TRACE=1 asks for the start-up and timing traces on stderr.
+bool tracing() {
+    static const bool on = [] {
+        const char* v = SDL_getenv("GRABO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return on;
+}
+
 void close_video() {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -485,6 +495,7 @@ void close_video() {
 
 bool host_open_screen(int width, int height) {
     if (window) return true;
+    trace_enable(tracing());
     page_width = width;
     page_height = height;
     // The game busy-waits its own timing; a vsync wait inside presenting would stretch it.
@@ -554,12 +565,8 @@ namespace {
 // GRABO_TRACE=1: the wall-clock time at which the first picture (the first page that is
 // not all black) is presented goes to stderr, for measuring the start-up time.
 void trace_first_picture(const uint32_t* pixels, size_t count) {
-    static const bool tracing = [] {
-        const char* v = SDL_getenv("GRABO_TRACE");
-        return v && *v && std::strcmp(v, "0") != 0;
-    }();
     static bool reported = false;
-    if (!tracing || reported) return;
+    if (!tracing() || reported) return;
     for (size_t i = 0; i < count; ++i)
         if (pixels[i] & 0x00FFFFFFu) {
             reported = true;
