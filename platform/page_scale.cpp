@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 bool page_take_changed_rows(std::vector<uint32_t>& shown, const uint32_t* pixels, int page_w,
                             int page_h, int* top, int* bottom) {
     if (!pixels || page_w <= 0 || page_h <= 0) return false;
@@ -87,10 +91,25 @@ void scale_row(const PageScaler& s, const uint32_t* src, uint32_t* dst) {
     }
 }
 
-// Two rows mixed byte by byte, b weighing w/256.
-void blend_rows(const uint8_t* a, const uint8_t* b, uint32_t w, uint8_t* dst, size_t bytes) {
-    const uint32_t v = 256 - w;
-    for (size_t i = 0; i < bytes; ++i) dst[i] = uint8_t((a[i] * v + b[i] * w) >> 8);
+// Two rows of n pixels mixed, b weighing w/256; four pixels at a time where SSE2 is there.
+void blend_rows(const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i wb = _mm_set1_epi16(int16_t(w));
+    const __m128i wa = _mm_set1_epi16(int16_t(256 - w));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
+                                         _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb));
+        const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
+                                         _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = blend(a[i], b[i], w);
 }
 
 }  // namespace
@@ -177,8 +196,7 @@ void page_scale_rows(const PageScaler& s, const uint32_t* page, int first, int e
             std::memcpy(dst, a, row_bytes);
         } else {
             const uint32_t* b = scaled(py + 1);
-            blend_rows(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), w,
-                       dst, row_bytes);
+            blend_rows(a, b, w, reinterpret_cast<uint32_t*>(dst), r.w);
         }
     }
 }
