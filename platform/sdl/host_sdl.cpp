@@ -596,7 +596,7 @@ void host_present(const uint32_t* pixels) {
             redraw();
         } else {
             const std::pair<int, int> out = copy_rows(surface, top, bottom);
-            const SDL_Rect changed{0, out.first, surface->w, out.second - out.first};
+            const SDL_Rect changed{page_rect.x, out.first, page_rect.w, out.second - out.first};
             if (changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
         }
     } else {
