@@ -72,6 +72,15 @@ double motion_rest_y = 0.0;
 
 std::vector<uint32_t> shown_page;  // the page as last presented
 
+// GRABO_TRACE=1 asks for the start-up and timing traces on stderr.
+bool tracing() {
+    static const bool on = [] {
+        const char* v = SDL_getenv("GRABO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return on;
+}
+
 // The size of the output in pixels.
 bool output_size(int* w, int* h) {
     if (use_surface) {
@@ -97,6 +106,12 @@ bool update_layout(int out_w, int out_h) {
     layout_out_h = out_h;
     page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
     page_rect = scaler.rect;
+    if (tracing())
+        std::fprintf(stderr,
+                     "graboglumps: layout %dx%d pixels in a %dx%d window: page at %d,%d, "
+                     "%dx%d\n",
+                     out_w, out_h, win_w, win_h, page_rect.x, page_rect.y, page_rect.w,
+                     page_rect.h);
     if (use_surface) return true;
     staged.assign(size_t(std::max(out_w, 0)) * size_t(std::max(out_h, 0)), 0);
     if (texture && texture_w == page_rect.w && texture_h == page_rect.h) return true;
@@ -469,15 +484,6 @@ bool create_renderer() {
     if (!renderer) return false;
     int out_w = 0, out_h = 0;
     return output_size(&out_w, &out_h) && update_layout(out_w, out_h);
-}
-
-// GRABO_TRACE=1 asks for the start-up and timing traces on stderr.
-bool tracing() {
-    static const bool on = [] {
-        const char* v = SDL_getenv("GRABO_TRACE");
-        return v && *v && std::strcmp(v, "0") != 0;
-    }();
-    return on;
 }
 
 void close_video() {
