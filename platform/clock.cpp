@@ -15,6 +15,8 @@ static double present_cost = 0.0;
 // at most its own length and this clearance): the game's readings at the deadline are then
 // not held up by it.
 constexpr double PRESENT_CLEARANCE = 1e-3;
+// How late a wake-up from sleep may come on a busy machine.
+constexpr double PRESENT_LATE_WAKE = 4e-3;
 
 static void present_now(double now) {
     last_present_time = now;
@@ -38,7 +40,7 @@ void clock_idle_until(double t) {
         const double now = host_clock();
         if (!(now < t)) return;
         // A changed, unlocked page is due at the next refresh, or ahead of t (see above).
-        double wake = t;
+        double wake = t, spin = IDLE_SPIN;
         if (screen_lock_count == 0 && screen_dirty) {
             double due = last_present_time + host_refresh_interval();
             const double ahead = t - present_cost - IDLE_SPIN;
@@ -47,9 +49,14 @@ void clock_idle_until(double t) {
                 present_now(now);
                 continue;
             }
-            wake = std::min(wake, due);
+            if (due < wake) {
+                wake = due;
+                // A present need not be on time to the microsecond: unless it is close to t,
+                // its wait ends asleep.
+                if (due + PRESENT_LATE_WAKE < ahead) spin = 0.0;
+            }
         }
-        if (wake - now > IDLE_SPIN) host_wait_events(wake - now - IDLE_SPIN);
+        if (wake - now > spin) host_wait_events(wake - now - spin);
     }
 }
 
