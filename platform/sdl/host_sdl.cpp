@@ -257,10 +257,9 @@ void key_released(const SDL_KeyboardEvent& key) {
 
 // The page pixel under a window position (refused mode), inside the page.
 void page_position(int wx, int wy, int* px, int* py) {
-    const double x = (wx * pixels_per_point_x - page_rect.x) / page_rect.scale;
-    const double y = (wy * pixels_per_point_y - page_rect.y) / page_rect.scale;
-    *px = std::clamp(int(std::floor(x)), 0, page_width - 1);
-    *py = std::clamp(int(std::floor(y)), 0, page_height - 1);
+    const PageRect& r = page_rect;
+    *px = page_pixel_at(wx, pixels_per_point_x, r.x, r.w, page_width);
+    *py = page_pixel_at(wy, pixels_per_point_y, r.y, r.h, page_height);
 }
 
 void mouse_moved(const SDL_MouseMotionEvent& motion) {
@@ -659,8 +658,9 @@ void host_mouse_placed(int x, int y) {
     // Without relative mode the real pointer goes where the game put its own, so that it
     // never rests at a screen edge; the motion this makes lands on the page pixel already
     // fed in, and passes on nothing.
-    const int wx = int((page_rect.x + (x + 0.5) * page_rect.scale) / pixels_per_point_x);
-    const int wy = int((page_rect.y + (y + 0.5) * page_rect.scale) / pixels_per_point_y);
+    const PageRect& r = page_rect;
+    const int wx = window_coordinate_at(x, pixels_per_point_x, r.x, r.w, page_width);
+    const int wy = window_coordinate_at(y, pixels_per_point_y, r.y, r.h, page_height);
     SDL_WarpMouseInWindow(window, wx, wy);
 }
 
