@@ -31,10 +31,11 @@ double cpu_seconds() {
     return double(ts.tv_sec) + ts.tv_nsec * 1e-9;
 }
 
-// A timed step as the game writes it: busy-wait until strictly more than `step` has passed
-// since the reading at the start. Reports how much longer than `step` it really took and the
-// share of a processor core used while waiting. With a second argument of 1 each step draws
-// a line first, as the closing wipe does, so that presenting the page falls inside the steps.
+// A timed step as the game writes it: poll until strictly more than `step` has passed since
+// the reading at the start (kept as a float, as the game keeps it), idling until that moment
+// in between. Reports how much longer than `step` it really took and the share of a
+// processor core used while waiting. With a second argument of 1 each step draws a line
+// first, as the closing wipe does, so that presenting the page falls inside the steps.
 void BM_TimedStep(benchmark::State& state) {
     const double step = double(state.range(0)) * 1e-3;
     const bool draws = state.range(1) != 0;
@@ -51,8 +52,7 @@ void BM_TimedStep(benchmark::State& state) {
             draw_line(0, line, SCREEN_WIDTH, line, (line & 2) ? 0xFFFFFFFFu : 0xFF000000u);
             line = (line + 2) % SCREEN_HEIGHT;
         }
-        while (float(clock_seconds()) - start <= step) {
-        }
+        while (!(clock_seconds() - start > step)) clock_idle_until(start + step);
         const double took = raw_clock() - real0;
         cpu += cpu_seconds() - cpu0;
         wall += took;
@@ -81,8 +81,7 @@ BENCHMARK(BM_TimedStep)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-// One call made the way a busy loop makes it, back to back: the wall time per call is mostly
-// the clock's naps; the CPU time per call is the real cost.
+// One call made the way a busy loop makes it, back to back.
 void BM_ClockSecondsBusyLoop(benchmark::State& state) {
     display_open();
     for (auto _ : state) benchmark::DoNotOptimize(clock_seconds());
@@ -95,7 +94,7 @@ void BM_KeyDownBusyLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyDownBusyLoop);
 
-// The cost of a single call on its own, with calls spaced out so that the clock never naps.
+// The cost of a single call on its own, with calls spaced out as the game's single readings are.
 template <typename Call>
 void time_spaced(benchmark::State& state, Call call) {
     display_open();

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/trace.h"
 #include "presentation/sound_effects.h"
 #include "presentation/sprites.h"
 #include "world/play.h"
@@ -60,6 +61,7 @@ static void select_down() {
 
 // One menu tick; true when a game is to start.
 static bool menu_tick() {
+    trace_due("menu", menu_time + MENU_TICK);
     menu_time = float(clock_seconds());
     const MouseReading m = mouse_get();
     mouse_x = m.x;

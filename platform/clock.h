@@ -10,7 +10,8 @@ double clock_seconds();
 void clock_idle_until(double t);
 
 // The last stretch before a deadline that is spun on the clock rather than slept, so that
-// deadlines are met to a few microseconds whatever the host's sleeping precision.
+// deadlines are met to a few microseconds whatever the host's sleeping precision. (A longer
+// spin does not help on a busy machine: there the game is put aside while it spins, too.)
 constexpr double IDLE_SPIN = 0.4e-3;
 
 // Waits until more than `period` seconds have passed since the reading `start`.

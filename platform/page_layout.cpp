@@ -1,6 +1,7 @@
 #include "platform/page_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 PageRect place_page(int out_w, int out_h, int page_w, int page_h) {
@@ -25,4 +26,22 @@ PageRect place_page(int out_w, int out_h, int page_w, int page_h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     return {(out_w - w) / 2, (out_h - h) / 2, w, h, double(w) / page_w};
+}
+
+int page_pixel_at(int c, double per_point, int offset, int length, int count) {
+    if (length <= 0 || count <= 0) return 0;
+    const double p = std::floor((c * per_point - offset) * count / length);
+    return int(std::clamp(p, 0.0, double(count - 1)));
+}
+
+int window_coordinate_at(int p, double per_point, int offset, int length, int count) {
+    if (length <= 0 || count <= 0 || !(per_point > 0.0)) return 0;
+    const double centre = (offset + (p + 0.5) * length / count) / per_point;
+    int c = int(std::floor(centre));
+    // The floor of the centre can fall on the pixel before where the centre is less than a
+    // coordinate past the pixel's start.
+    if (page_pixel_at(c, per_point, offset, length, count) < p &&
+        page_pixel_at(c + 1, per_point, offset, length, count) == p)
+        ++c;
+    return c;
 }

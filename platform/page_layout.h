@@ -10,3 +10,12 @@ struct PageRect {
     double scale;  // output pixels per page pixel
 };
 PageRect place_page(int out_w, int out_h, int page_w, int page_h);
+
+// One axis of a window position, in the window system's coordinates (on a HiDPI display
+// `per_point` output pixels each), with the page's rectangle starting at output pixel
+// `offset` and `length` pixels long for `count` page pixels: the page pixel under
+// coordinate c, inside the page...
+int page_pixel_at(int c, double per_point, int offset, int length, int count);
+// ... and the coordinate over page pixel p: the one nearest its centre that reads back as p,
+// wherever one does (a page pixel of at least one coordinate's size).
+int window_coordinate_at(int p, double per_point, int offset, int length, int count);

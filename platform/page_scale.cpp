@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+// Scaling across a row gathers two page pixels for each output pixel: with AVX2, where the
+// processor has it, eight at a time.
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define PAGE_SCALE_AVX2 1
+#endif
+
 bool page_take_changed_rows(std::vector<uint32_t>& shown, const uint32_t* pixels, int page_w,
                             int page_h, int* top, int* bottom) {
     if (!pixels || page_w <= 0 || page_h <= 0) return false;
@@ -68,6 +78,43 @@ inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
     return rb | ag;
 }
 
+#if PAGE_SCALE_AVX2
+__attribute__((target("avx2"))) void blend_columns_avx2(const PageScaler& s, const uint32_t* src,
+                                                        uint32_t* dst) {
+    const int w = s.rect.w;
+    const int32_t* column = s.column_source.data();
+    const int32_t* next = s.column_next.data();
+    const uint16_t* weight = s.column_weight.data();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i whole = _mm256_set1_epi16(256);
+    const int* page = reinterpret_cast<const int*>(src);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i a = _mm256_i32gather_epi32(
+            page, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + x)), 4);
+        const __m256i b = _mm256_i32gather_epi32(
+            page, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next + x)), 4);
+        // Each pixel's weight in all four of its 16-bit lanes, in the order the byte
+        // unpacking below takes the pixels (pixels 0, 1, 4, 5 low; 2, 3, 6, 7 high).
+        __m256i wv =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + x)));
+        wv = _mm256_or_si256(wv, _mm256_slli_epi32(wv, 16));
+        const __m256i wlo = _mm256_unpacklo_epi32(wv, wv);
+        const __m256i whi = _mm256_unpackhi_epi32(wv, wv);
+        const __m256i lo = _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_sub_epi16(whole, wlo)),
+            _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), wlo));
+        const __m256i hi = _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_sub_epi16(whole, whi)),
+            _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), whi));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(dst + x),
+            _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8)));
+    }
+    for (; x < w; ++x) dst[x] = blend(src[column[x]], src[next[x]], weight[x]);
+}
+#endif
+
 // One page row scaled across the rectangle's width.
 void scale_row(const PageScaler& s, const uint32_t* src, uint32_t* dst) {
     const int w = s.rect.w;
@@ -80,6 +127,13 @@ void scale_row(const PageScaler& s, const uint32_t* src, uint32_t* dst) {
         for (int x = 0; x < w; ++x) dst[x] = src[column[x]];
         return;
     }
+#if PAGE_SCALE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && s.simd) {
+        blend_columns_avx2(s, src, dst);
+        return;
+    }
+#endif
     const uint16_t* weight = s.column_weight.data();
     for (int x = 0; x < w; ++x) {
         const uint32_t a = src[column[x]];
@@ -87,10 +141,26 @@ void scale_row(const PageScaler& s, const uint32_t* src, uint32_t* dst) {
     }
 }
 
-// Two rows mixed byte by byte, b weighing w/256.
-void blend_rows(const uint8_t* a, const uint8_t* b, uint32_t w, uint8_t* dst, size_t bytes) {
-    const uint32_t v = 256 - w;
-    for (size_t i = 0; i < bytes; ++i) dst[i] = uint8_t((a[i] * v + b[i] * w) >> 8);
+// Two rows of n pixels mixed, b weighing w/256; four pixels at a time where SSE2 is there.
+void blend_rows(const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* dst, int n, bool simd) {
+    (void)simd;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i wb = _mm_set1_epi16(int16_t(w));
+    const __m128i wa = _mm_set1_epi16(int16_t(256 - w));
+    const __m128i zero = _mm_setzero_si128();
+    for (; simd && i + 4 <= n; i += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
+                                         _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb));
+        const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
+                                         _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = blend(a[i], b[i], w);
 }
 
 }  // namespace
@@ -103,6 +173,9 @@ void page_scaler_setup(PageScaler& s, int out_w, int out_h, int page_w, int page
     s.page_h = page_h;
     make_table(s.rect.w, page_w, s.column_source, s.column_weight);
     make_table(s.rect.h, page_h, s.row_source, s.row_weight);
+    s.column_next.resize(s.column_source.size());
+    for (size_t x = 0; x < s.column_source.size(); ++x)
+        s.column_next[x] = s.column_source[x] + (s.column_weight[x] ? 1 : 0);
     s.columns_blend = std::any_of(s.column_weight.begin(), s.column_weight.end(),
                                   [](uint16_t w) { return w != 0; });
 }
@@ -177,8 +250,7 @@ void page_scale_rows(const PageScaler& s, const uint32_t* page, int first, int e
             std::memcpy(dst, a, row_bytes);
         } else {
             const uint32_t* b = scaled(py + 1);
-            blend_rows(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), w,
-                       dst, row_bytes);
+            blend_rows(a, b, w, reinterpret_cast<uint32_t*>(dst), r.w, s.simd);
         }
     }
 }

@@ -30,7 +30,9 @@ struct PageScaler {
     // shows, and the weight (0..256) of the next one.
     std::vector<int32_t> column_source, row_source;
     std::vector<uint16_t> column_weight, row_weight;
-    bool columns_blend = false;  // some output column blends two page columns
+    std::vector<int32_t> column_next;  // the second page column each output column shows
+    bool columns_blend = false;        // some output column blends two page columns
+    bool simd = true;  // SSE2 and AVX2 where the processor has them; off, plain loops (tests)
 };
 void page_scaler_setup(PageScaler& s, int out_w, int out_h, int page_w, int page_h);
 // The output rows [first, end) that page rows top..bottom (inclusive) affect, clipped.

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "platform/trace.h"
 #include "presentation/sound_effects.h"
 #include "presentation/sprites.h"
 #include "rules/dynamite.h"
@@ -59,6 +60,7 @@ void fall_check() {
             // the first look below.
             if (clock_seconds() - step_time > FALL_STEP &&
                 grid_at(fall_column, int64_t(fall_row) + 1) <= TILE_EMPTY) {
+                trace_due("fall", step_time + FALL_STEP);
                 fall_one_cell();
 
                 if (fall_column == player_x && fall_row == player_y) {

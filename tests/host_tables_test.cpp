@@ -146,3 +146,37 @@ TEST(HostTables, PagePlacement) {
     const PageRect degenerate = place_page(0, 0, 800, 600);
     EXPECT_GT(degenerate.scale, 0.0);  // motion is divided by it
 }
+
+// The pointer where relative mode is refused: a window position read as a page pixel, and
+// the position the real pointer is put at for a page pixel reads back as that pixel, on
+// whole and fractional scales and on HiDPI displays (window coordinates of two pixels).
+TEST(HostTables, WindowPositionsAndPagePixels) {
+    const struct {
+        int out_w, out_h;
+        double per_point;
+    } cases[] = {{800, 600, 1.0},   {1600, 1200, 2.0}, {1920, 1080, 1.0}, {1366, 768, 1.0},
+                 {2880, 1800, 2.0}, {3840, 2160, 2.0}, {1700, 1250, 1.0}};
+    for (const auto& c : cases) {
+        const PageRect r = place_page(c.out_w, c.out_h, 800, 600);
+        int wrong = 0;
+        for (int p = 0; p < 800; ++p) {
+            const int w = window_coordinate_at(p, c.per_point, r.x, r.w, 800);
+            if (page_pixel_at(w, c.per_point, r.x, r.w, 800) != p) ++wrong;
+        }
+        for (int p = 0; p < 600; ++p) {
+            const int w = window_coordinate_at(p, c.per_point, r.y, r.h, 600);
+            if (page_pixel_at(w, c.per_point, r.y, r.h, 600) != p) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << c.out_w << "x" << c.out_h << " at " << c.per_point;
+    }
+    // 1.8x on 1920 x 1080: the black borders read as the page's edge.
+    const PageRect r = place_page(1920, 1080, 800, 600);
+    EXPECT_EQ(page_pixel_at(0, 1.0, r.x, r.w, 800), 0);
+    EXPECT_EQ(page_pixel_at(241, 1.0, r.x, r.w, 800), 0);
+    EXPECT_EQ(page_pixel_at(242, 1.0, r.x, r.w, 800), 1);
+    EXPECT_EQ(page_pixel_at(1679, 1.0, r.x, r.w, 800), 799);
+    EXPECT_EQ(page_pixel_at(1919, 1.0, r.x, r.w, 800), 799);
+    // HiDPI: 800 x 600 points showing the page at 2x pixels, one page pixel a point.
+    EXPECT_EQ(page_pixel_at(400, 2.0, 0, 1600, 800), 400);
+    EXPECT_EQ(window_coordinate_at(400, 2.0, 0, 1600, 800), 400);
+}

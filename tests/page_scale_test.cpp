@@ -189,6 +189,21 @@ TEST(PageScale, EveryOutputPixelShowsOnlyThePagePixelsItCovers) {
     }
 }
 
+TEST(PageScale, VectorAndPlainLoopsDrawTheSame) {
+    const int pw = 800, ph = 600;
+    const std::vector<uint32_t> page = random_page(pw, ph, 5);
+    for (const auto& size : {std::pair{1920, 1080}, std::pair{1366, 768}, std::pair{1003, 757},
+                             std::pair{1600, 1200}, std::pair{640, 480}}) {
+        PageScaler s;
+        page_scaler_setup(s, size.first, size.second, pw, ph);
+        Output vector(size.first, size.second), plain(size.first, size.second);
+        page_scale_rows(s, page.data(), 0, size.second, vector.bytes(), vector.pitch_bytes());
+        s.simd = false;
+        page_scale_rows(s, page.data(), 0, size.second, plain.bytes(), plain.pitch_bytes());
+        EXPECT_EQ(vector.pixels, plain.pixels) << size.first << "x" << size.second;
+    }
+}
+
 TEST(PageScale, ChangedRowsRedrawExactlyTheOutputRowsThatShowThem) {
     // Shares on these layouts are whole fifths or 25ths, so any blend of a changed row shows.
     const int pw = 800, ph = 600;

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Processor use of the running game under Xvfb, from /proc/<pid>/stat (utime + stime).
-#   tools/measure_cpu.sh [--wine] [menu|level|busy] [seconds per run, default 10] [runs, default 3]
-# menu: idling in the main menu; level: standing still in level 1 (Enter in the menu);
-# busy: a plain shell busy loop, the 100 % yardstick. Prints each run and the median in
-# percent of one core. Needs build/graboglumps, Xvfb and xdotool.
+# Processor use of the running game under Xvfb, from /proc/<pid>/stat (utime + stime, all
+# threads, the sound mixer on SDL's dummy driver included).
+#   tools/measure_cpu.sh [--wine] [mode] [seconds per run, default 10] [runs, default 3]
+# Modes:
+#   menu      idling in the main menu
+#   password  the password prompt (the marker down twice, Enter)
+#   level     standing still in level 1 (Enter in the menu)
+#   pause     the 3 s pause after a lost life (Esc while standing): 2.5 s of it are measured,
+#             whatever the seconds given
+#   name      the name prompt after a game with 5 points, lost with two Esc (a level of
+#             its own: an apple beside the start)
+#   busy      a plain shell busy loop, the 100 % yardstick
+# Prints each run and the median in percent of one core. Needs build/graboglumps, Xvfb and
+# xdotool. MEASURE_SIZE=1920x1080 measures on a screen of that size (full screen, scaled).
 # --wine: the Windows build (build-windows/graboglumps.exe, tools/build_windows.sh) under Wine
 # in a throw-away prefix; the figure is the game's process and Wine's own processes of that
 # prefix together (the Wine server does part of every wait and window call).
@@ -17,6 +26,8 @@ mode=${1:-menu}
 seconds=${2:-10}
 runs=${3:-3}
 source "$(dirname "$0")/measure_lib.sh"
+[ "$mode" = name ] && measure_scoring_level
+[ "$mode" = pause ] && seconds=2.5
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -43,20 +54,41 @@ for run in $(seq "$runs"); do
         E2E_GAME_PID=$!
         sleep 1
     else
-        (cd "$folder" && exec "${runner[@]}" "$game" >/dev/null 2>&1) &
-        E2E_GAME_PID=$!
+        measure_start_game "${runner[@]}"
         sleep 3  # title picture and menu
-        if [ "$mode" = level ]; then
-            xdotool key Return
-            sleep 3  # the level is shown, the player stands still
-        fi
+        case $mode in
+            password)
+                xdotool key Down
+                sleep 0.3
+                xdotool key Down
+                sleep 0.3
+                xdotool key Return
+                sleep 1
+                ;;
+            level | pause)
+                xdotool key Return
+                sleep 3  # the wipe, then the level is shown and the player stands still
+                if [ "$mode" = pause ]; then
+                    measure_tap Escape
+                    sleep 0.15  # the pause began at the hit, at most 0.1 s after the key
+                fi
+                ;;
+            name)
+                xdotool key Return
+                sleep 3
+                measure_tap Right
+                sleep 0.5
+                measure_tap Escape
+                sleep 6  # the pause and the wipe into level 1 again
+                measure_tap Escape
+                sleep 11  # the pause, the 5 s game-over show, the wipe
+                ;;
+        esac
     fi
     t0=$(cpu_ticks "$E2E_GAME_PID")
     sleep "$seconds"
     t1=$(cpu_ticks "$E2E_GAME_PID")
-    kill "$E2E_GAME_PID" 2>/dev/null || true
-    wait "$E2E_GAME_PID" 2>/dev/null || true
-    E2E_GAME_PID=""
+    measure_stop_game
     pct=$(awk -v d=$((t1 - t0)) -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * d / hz / s }')
     echo "run $run: $pct % of one core"
     results+=("$pct")

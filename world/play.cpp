@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/trace.h"
 #include "presentation/sound_effects.h"
 #include "presentation/sprites.h"
 #include "rules/falling.h"
@@ -51,7 +52,9 @@ double next_play_deadline() {
                      anim_time + ANIMATION_PERIOD});
 }
 
-void play_idle() { clock_idle_until(next_play_deadline()); }
+void play_idle() {
+    clock_idle_until(next_play_deadline());
+}
 
 // The level of `level` from its file, on a cleared screen, with its password.
 static void restart_level() {
@@ -63,6 +66,7 @@ static void restart_level() {
 
 void play_pass() {
     if (clock_seconds() - gravity_time > GRAVITY_PERIOD) {
+        trace_due("gravity", gravity_time + GRAVITY_PERIOD);
         gravity_time = float(clock_seconds());
         fall_column = player_x;
         fall_check();
@@ -87,10 +91,12 @@ void play_pass() {
         restart_level();
     }
     if (monster_reading - monster_time > MONSTER_PERIOD) {
+        trace_due("monsters", monster_time + MONSTER_PERIOD);
         monster_time = float(clock_seconds());
         monster_step();
     }
     if (anim_reading - anim_time > ANIMATION_PERIOD) {
+        trace_due("animation", anim_time + ANIMATION_PERIOD);
         anim_time = float(clock_seconds());
         ++anim_phase;
         if (anim_phase > LAST_ANIM_PHASE) {
@@ -103,6 +109,7 @@ void play_pass() {
 }
 
 void player_hit() {
+    trace_mark("hit");
     draw_view();  // without the player: game_state is 1
     play_autsch();
     --lives;
@@ -125,23 +132,26 @@ void player_hit() {
             // Pictures may stick out over every edge of the screen.
             const int32_t x = int32_t(std::floor(random_unit() * 900.0)) - 50;
             const int32_t y = int32_t(std::floor(random_unit() * 700.0)) - 50;
+            trace_due("picture", last_picture + GAME_OVER_PICTURE_INTERVAL);
             draw_image(x, y, sprites[SPR_GAME_OVER]);
             last_picture = float(clock_seconds());
         }
         if (show_reading - anim_time > GAME_OVER_SHOW) break;
-        clock_idle_until(std::min(last_picture + GAME_OVER_PICTURE_INTERVAL,
-                                  anim_time + GAME_OVER_SHOW));
+        clock_idle_until(
+            std::min(last_picture + GAME_OVER_PICTURE_INTERVAL, anim_time + GAME_OVER_SHOW));
     }
     curtain_wipe();
 }
 
 void curtain_wipe() {
     // One line sweeps down over the even rows, the other up over the odd rows.
+    trace_mark("wipe");
     for (int32_t i = 0; i <= SCREEN_HEIGHT; i += 2) {
         const double step_start = clock_seconds();
         draw_line(0, i, SCREEN_WIDTH, i, 0);
         draw_line(0, SCREEN_HEIGHT - 1 - i, SCREEN_WIDTH, SCREEN_HEIGHT - 1 - i, 0);
         wait_past(step_start, WIPE_STEP);
     }
+    trace_mark("wiped");
     clear_screen();
 }

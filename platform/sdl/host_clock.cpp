@@ -1,5 +1,8 @@
 // The seconds clock and the host's ways of waiting.
 #include <time.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <SDL.h>
 
@@ -26,10 +29,21 @@ double raw_clock() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - program_start).count();
 }
 
-double host_clock() { return raw_clock(); }
+double host_clock() {
+    return raw_clock();
+}
 
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
+    // Linux lets a sleep run 50 us over by default, to bundle wake-ups; the game's waits end
+    // shortly before a deadline and want to end on time.
+    static const bool precise = [] {
+#ifdef __linux__
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
+        return true;
+    }();
+    (void)precise;
     if (seconds > 1.0) seconds = 1.0;
     // Whole milliseconds asleep in the event wait (any window event ends it); a remaining
     // fraction of a millisecond as a plain nap.

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/page_scale.h"
 #include "platform/sdl/host_sdl.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ double motion_rest_y = 0.0;
 
 std::vector<uint32_t> shown_page;  // the page as last presented
 
+// GRABO_TRACE=1 asks for the start-up and timing traces on stderr.
+bool tracing() {
+    static const bool on = [] {
+        const char* v = SDL_getenv("GRABO_TRACE");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return on;
+}
+
 // The size of the output in pixels.
 bool output_size(int* w, int* h) {
     if (use_surface) {
@@ -96,6 +106,12 @@ bool update_layout(int out_w, int out_h) {
     layout_out_h = out_h;
     page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
     page_rect = scaler.rect;
+    if (tracing())
+        std::fprintf(stderr,
+                     "graboglumps: layout %dx%d pixels in a %dx%d window: page at %d,%d, "
+                     "%dx%d\n",
+                     out_w, out_h, win_w, win_h, page_rect.x, page_rect.y, page_rect.w,
+                     page_rect.h);
     if (use_surface) return true;
     staged.assign(size_t(std::max(out_w, 0)) * size_t(std::max(out_h, 0)), 0);
     if (texture && texture_w == page_rect.w && texture_h == page_rect.h) return true;
@@ -241,10 +257,9 @@ void key_released(const SDL_KeyboardEvent& key) {
 
 // The page pixel under a window position (refused mode), inside the page.
 void page_position(int wx, int wy, int* px, int* py) {
-    const double x = (wx * pixels_per_point_x - page_rect.x) / page_rect.scale;
-    const double y = (wy * pixels_per_point_y - page_rect.y) / page_rect.scale;
-    *px = std::clamp(int(std::floor(x)), 0, page_width - 1);
-    *py = std::clamp(int(std::floor(y)), 0, page_height - 1);
+    const PageRect& r = page_rect;
+    *px = page_pixel_at(wx, pixels_per_point_x, r.x, r.w, page_width);
+    *py = page_pixel_at(wy, pixels_per_point_y, r.y, r.h, page_height);
 }
 
 void mouse_moved(const SDL_MouseMotionEvent& motion) {
@@ -485,6 +500,7 @@ void close_video() {
 
 bool host_open_screen(int width, int height) {
     if (window) return true;
+    trace_enable(tracing());
     page_width = width;
     page_height = height;
     // The game busy-waits its own timing; a vsync wait inside presenting would stretch it.
@@ -554,12 +570,8 @@ namespace {
 // GRABO_TRACE=1: the wall-clock time at which the first picture (the first page that is
 // not all black) is presented goes to stderr, for measuring the start-up time.
 void trace_first_picture(const uint32_t* pixels, size_t count) {
-    static const bool tracing = [] {
-        const char* v = SDL_getenv("GRABO_TRACE");
-        return v && *v && std::strcmp(v, "0") != 0;
-    }();
     static bool reported = false;
-    if (!tracing || reported) return;
+    if (!tracing() || reported) return;
     for (size_t i = 0; i < count; ++i)
         if (pixels[i] & 0x00FFFFFFu) {
             reported = true;
@@ -589,7 +601,7 @@ void host_present(const uint32_t* pixels) {
             redraw();
         } else {
             const std::pair<int, int> out = copy_rows(surface, top, bottom);
-            const SDL_Rect changed{0, out.first, surface->w, out.second - out.first};
+            const SDL_Rect changed{page_rect.x, out.first, page_rect.w, out.second - out.first};
             if (changed.h > 0) SDL_UpdateWindowSurfaceRects(window, &changed, 1);
         }
     } else {
@@ -646,8 +658,9 @@ void host_mouse_placed(int x, int y) {
     // Without relative mode the real pointer goes where the game put its own, so that it
     // never rests at a screen edge; the motion this makes lands on the page pixel already
     // fed in, and passes on nothing.
-    const int wx = int((page_rect.x + (x + 0.5) * page_rect.scale) / pixels_per_point_x);
-    const int wy = int((page_rect.y + (y + 0.5) * page_rect.scale) / pixels_per_point_y);
+    const PageRect& r = page_rect;
+    const int wx = window_coordinate_at(x, pixels_per_point_x, r.x, r.w, page_width);
+    const int wy = window_coordinate_at(y, pixels_per_point_y, r.y, r.h, page_height);
     SDL_WarpMouseInWindow(window, wx, wy);
 }
 

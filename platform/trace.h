@@ -1,0 +1,14 @@
+// Timing marks for the measuring scripts (tools/measure_timing.sh): off unless a host turns
+// them on (the SDL host with GRABO_TRACE=1); then each mark is one line on stderr,
+//   graboglumps: trace <what> <clock> <late>
+// with the clock reading when the mark is made and, for a timed action, how many seconds
+// after its due moment it was taken (0 for a plain mark).
+#pragma once
+
+void trace_enable(bool on);
+
+// A timed action taken: it was due when the clock read `due`.
+void trace_due(const char* what, double due);
+
+// A moment: the start of a wipe, a hit.
+void trace_mark(const char* what);
