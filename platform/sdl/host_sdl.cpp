@@ -62,10 +62,9 @@ double last_pump = -1.0;
 bool has_focus = false;
 bool mouse_inside = false;
 
-// Several physical keys share a set-1 code (both Shifts, cursor key and keypad digit); the
-// code stays held while any of them is.
+// The keys down; several share a set-1 code (both Shifts, cursor key and keypad digit), which
+// input_hold_code keeps held while any of them is.
 bool scancode_held[SDL_NUM_SCANCODES];
-int code_held_count[128];
 int mouse_mask = 0;          // the buttons down (the game's input holds short clicks back)
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
@@ -213,20 +212,9 @@ void update_pointer() {
 
 void release_held() {
     std::memset(scancode_held, 0, sizeof scancode_held);
-    std::memset(code_held_count, 0, sizeof code_held_count);
     mouse_mask = 0;
     pad_forget_all();
     input_release_all();
-}
-
-// A code is held while any key or controller holds it.
-void hold_code(int code, bool down) {
-    if (code <= 0 || code >= 128) return;
-    if (down) {
-        if (code_held_count[code]++ == 0) input_key_event(code, true);
-    } else if (code_held_count[code] > 0 && --code_held_count[code] == 0) {
-        input_key_event(code, false);
-    }
 }
 
 void key_pressed(const SDL_KeyboardEvent& key) {
@@ -239,7 +227,7 @@ void key_pressed(const SDL_KeyboardEvent& key) {
     }
     if (!key.repeat && !scancode_held[sc]) {
         scancode_held[sc] = true;
-        hold_code(key_game_code(k), true);
+        input_hold_code(key_game_code(k), true);
     }
     // Typed keys repeat with the keyboard's auto-repeat; held state does not.
     const int control = key_control_char(k);
@@ -252,7 +240,7 @@ void key_released(const SDL_KeyboardEvent& key) {
     const SDL_Scancode sc = key.keysym.scancode;
     if (sc < 0 || sc >= SDL_NUM_SCANCODES || !scancode_held[sc]) return;
     scancode_held[sc] = false;
-    hold_code(key_game_code(key_from_hid(sc)), false);
+    input_hold_code(key_game_code(key_from_hid(sc)), false);
 }
 
 // The page pixel under a window position (refused mode), inside the page.
@@ -440,17 +428,17 @@ void handle_event(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEREMOVED:
             if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
                 SDL_GameControllerClose(pad);
-            pad_deliver(pad_removed(e.cdevice.which), hold_code);
+            pad_deliver(pad_removed(e.cdevice.which), input_hold_code);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             pad_deliver(pad_button(e.cbutton.which, pad_button_of(e.cbutton.button),
                                    e.cbutton.state == SDL_PRESSED),
-                        hold_code);
+                        input_hold_code);
             break;
         case SDL_CONTROLLERAXISMOTION:
             pad_deliver(pad_axis(e.caxis.which, pad_axis_of(e.caxis.axis), e.caxis.value),
-                        hold_code);
+                        input_hold_code);
             break;
         case SDL_AUDIODEVICEADDED:
         case SDL_AUDIODEVICEREMOVED:
