@@ -15,7 +15,8 @@
 # xdotool. MEASURE_SIZE=1920x1080 measures on a screen of that size (full screen, scaled).
 # --wine: the Windows build (build-windows/graboglumps.exe, tools/build_windows.sh) under Wine
 # in a throw-away prefix; the figure is the game's process and Wine's own processes of that
-# prefix together (the Wine server does part of every wait and window call).
+# prefix together (the Wine server does part of every wait and window call);
+# MEASURE_WINE_GAME_ONLY=1 counts the game's own process alone.
 set -euo pipefail
 if [[ ${1:-} == --wine ]]; then
     shift
@@ -41,6 +42,9 @@ if [[ ${GRABO_MEASURE_WINE:-0} == 1 && $mode != busy ]]; then
         for p in /proc/[0-9]*; do
             [[ $(readlink "$p/exe" 2>/dev/null) == */wine* ]] || continue
             tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+            if [[ ${MEASURE_WINE_GAME_ONLY:-0} == 1 ]]; then
+                tr '\0' ' ' 2>/dev/null <"$p/cmdline" | grep -q 'graboglumps\.exe' || continue
+            fi
             total=$((total + $(awk '{ print $14 + $15 }' "$p/stat" 2>/dev/null || echo 0)))
         done
         echo "$total"
