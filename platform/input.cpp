@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -31,6 +32,8 @@ bool key_arrived = false;
 bool pointer_available = true;
 int32_t pointer_x = 400;
 int32_t pointer_y = 300;
+double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
+double motion_rest_y = 0.0;
 
 void queue_push(int entry) {
     const int next = (queue_tail + 1) % QUEUE_SLOTS;
@@ -103,6 +106,7 @@ MouseReading mouse_get() {
 void mouse_set(int32_t x, int32_t y) {
     pointer_x = std::clamp<int32_t>(x, 0, 799);
     pointer_y = std::clamp<int32_t>(y, 0, 599);
+    input_forget_motion_rest();
     host_mouse_placed(pointer_x, pointer_y);
 }
 
@@ -146,6 +150,21 @@ void input_mouse_motion(int dx, int dy) {
     pointer_y = std::clamp<int64_t>(int64_t(pointer_y) + dy, 0, 599);
 }
 
+void input_mouse_motion_scaled(double dx, double dy) {
+    motion_rest_x += dx;
+    motion_rest_y += dy;
+    const int whole_x = int(std::trunc(motion_rest_x));
+    const int whole_y = int(std::trunc(motion_rest_y));
+    motion_rest_x -= whole_x;
+    motion_rest_y -= whole_y;
+    if (whole_x != 0 || whole_y != 0) input_mouse_motion(whole_x, whole_y);
+}
+
+void input_forget_motion_rest() {
+    motion_rest_x = 0.0;
+    motion_rest_y = 0.0;
+}
+
 void input_mouse_buttons(int mask) {
     for (int i = 0; i < 3; ++i) state_event(buttons[i], (mask & (1 << i)) != 0);
 }
@@ -166,4 +185,5 @@ void input_reset() {
     pointer_available = true;
     pointer_x = 400;
     pointer_y = 300;
+    input_forget_motion_rest();
 }

@@ -53,6 +53,11 @@ void input_pointer_available(bool available);
 void input_push_char(int code);      // 0..255, code page 437
 void input_push_extended(int code);  // second character of an extended key
 void input_mouse_motion(int dx, int dy);
+// Motion in page pixels from an output that shows the page scaled: whole pixels go on, the
+// fractions are kept and added to the next motion, until the game places the pointer
+// (mouse_set) or the host drops them (input_forget_motion_rest: a control taken anew).
+void input_mouse_motion_scaled(double dx, double dy);
+void input_forget_motion_rest();
 void input_mouse_buttons(int mask);  // the buttons down now: 1 left, 2 right, 4 middle
 bool input_key_arrived();            // the flag, without clearing it
 void input_clear_key_arrived();

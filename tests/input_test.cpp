@@ -86,6 +86,25 @@ TEST(Input, PointerMovesRelativeToWhereItWasPlaced) {
     EXPECT_EQ(fake_host::last_mouse_x(), 400);
 }
 
+// On a scaled output a motion is a fraction of a page pixel: fractions add up across motions
+// (in both directions) and are dropped when the game places the pointer.
+TEST(Input, ScaledMotionKeepsFractionsUntilThePointerIsPlaced) {
+    reset_all();
+    mouse_set(400, 300);
+    input_mouse_motion_scaled(0.6, -0.6);
+    EXPECT_EQ(mouse_get().x, 400);
+    EXPECT_EQ(mouse_get().y, 300);
+    input_mouse_motion_scaled(0.6, -0.6);
+    EXPECT_EQ(mouse_get().x, 401);
+    EXPECT_EQ(mouse_get().y, 299);
+    input_mouse_motion_scaled(-2.3, 0.0);  // 0.2 left over, then 2.3 back: 2.1 to the left
+    EXPECT_EQ(mouse_get().x, 399);
+    mouse_set(400, 300);
+    input_mouse_motion_scaled(0.9, 0.9);  // the earlier fractions are gone
+    EXPECT_EQ(mouse_get().x, 400);
+    EXPECT_EQ(mouse_get().y, 300);
+}
+
 // A click shorter than a look still reads as held at a look 0.1 s later, but not at the
 // one after; a long press ends with its release.
 TEST(Input, ShortClickIsSeenByTheNextLookOnly) {

@@ -36,7 +36,10 @@ double host_clock() {
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
     // Linux lets a sleep run 50 us over by default, to bundle wake-ups; the game's waits end
-    // shortly before a deadline and want to end on time.
+    // shortly before a deadline and want to end on time. Set here, at the first wait, rather
+    // than at program start: threads made later inherit it, and SDL's own threads (audio,
+    // started before) are better left with the default (the desktop test's sound device
+    // pulled out under load lost key events with it).
     static const bool precise = [] {
 #ifdef __linux__
         prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);

@@ -48,9 +48,8 @@ int pointer_page_x = 400;   // refused mode: the game's pointer as last fed in
 int pointer_page_y = 300;
 
 double refresh_interval = 1.0 / 60.0;
-PageRect page_rect{0, 0, 0, 0, 1.0};
-int layout_out_w = 0;  // the renderer output the layout was made for
-int layout_out_h = 0;
+// The layout: the scaler made for the output's size, with the page's place in it.
+const PageRect& page_rect = scaler.rect;
 double pixels_per_point_x = 1.0;  // HiDPI: renderer pixels per window coordinate
 double pixels_per_point_y = 1.0;
 
@@ -66,8 +65,6 @@ bool mouse_inside = false;
 // input_hold_code keeps held while any of them is.
 bool scancode_held[SDL_NUM_SCANCODES];
 int mouse_mask = 0;          // the buttons down (the game's input holds short clicks back)
-double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
-double motion_rest_y = 0.0;
 
 std::vector<uint32_t> shown_page;  // the page as last presented
 
@@ -100,11 +97,8 @@ bool update_layout(int out_w, int out_h) {
     SDL_GetWindowSize(window, &win_w, &win_h);
     pixels_per_point_x = win_w > 0 && out_w > 0 ? double(out_w) / win_w : 1.0;
     pixels_per_point_y = win_h > 0 && out_h > 0 ? double(out_h) / win_h : 1.0;
-    if (out_w == layout_out_w && out_h == layout_out_h) return true;
-    layout_out_w = out_w;
-    layout_out_h = out_h;
+    if (out_w == scaler.out_w && out_h == scaler.out_h) return true;
     page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
-    page_rect = scaler.rect;
     if (tracing())
         std::fprintf(stderr,
                      "graboglumps: layout %dx%d pixels in a %dx%d window: page at %d,%d, "
@@ -146,12 +140,12 @@ std::pair<int, int> copy_rows(SDL_Surface* surface, int top, int bottom) {
 void upload_rows(int top, int bottom) {
     const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
     if (!texture || rows.first >= rows.second) return;
-    const size_t pitch = size_t(layout_out_w) * sizeof(uint32_t);
+    const size_t pitch = size_t(scaler.out_w) * sizeof(uint32_t);
     scale_rows(rows.first, rows.second, reinterpret_cast<uint8_t*>(staged.data()), pitch);
     const PageRect& r = page_rect;
     const SDL_Rect changed{0, rows.first - r.y, r.w, rows.second - rows.first};
     SDL_UpdateTexture(texture, &changed,
-                      &staged[size_t(rows.first) * size_t(layout_out_w) + size_t(r.x)], int(pitch));
+                      &staged[size_t(rows.first) * size_t(scaler.out_w) + size_t(r.x)], int(pitch));
 }
 
 void update_refresh() {
@@ -260,13 +254,8 @@ void mouse_moved(const SDL_MouseMotionEvent& motion) {
         pointer_page_y = py;
         return;
     }
-    motion_rest_x += motion.xrel * pixels_per_point_x / page_rect.scale;
-    motion_rest_y += motion.yrel * pixels_per_point_y / page_rect.scale;
-    const int dx = int(std::trunc(motion_rest_x));
-    const int dy = int(std::trunc(motion_rest_y));
-    motion_rest_x -= dx;
-    motion_rest_y -= dy;
-    if (dx != 0 || dy != 0) input_mouse_motion(dx, dy);
+    input_mouse_motion_scaled(motion.xrel * pixels_per_point_x / page_rect.scale,
+                              motion.yrel * pixels_per_point_y / page_rect.scale);
 }
 
 int button_index(uint8_t button) {
@@ -481,7 +470,7 @@ void close_video() {
     renderer = nullptr;
     window = nullptr;
     texture_w = texture_h = 0;
-    layout_out_w = layout_out_h = 0;
+    scaler = PageScaler();
 }
 
 }  // namespace
@@ -584,7 +573,7 @@ void host_present(const uint32_t* pixels) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         int out_w = 0, out_h = 0;
         if (!surface || !output_size(&out_w, &out_h)) return;
-        if (out_w != layout_out_w || out_h != layout_out_h || surface->w != out_w ||
+        if (out_w != scaler.out_w || out_h != scaler.out_h || surface->w != out_w ||
             surface->h != out_h) {
             redraw();
         } else {
@@ -594,7 +583,7 @@ void host_present(const uint32_t* pixels) {
         }
     } else {
         int out_w = 0, out_h = 0;
-        if (!output_size(&out_w, &out_h) || out_w != layout_out_w || out_h != layout_out_h) {
+        if (!output_size(&out_w, &out_h) || out_w != scaler.out_w || out_h != scaler.out_h) {
             redraw();
         } else {
             upload_rows(top, bottom);
@@ -621,7 +610,7 @@ void host_pump_events() {
         for (int i = 0; i < n; ++i) handle_event(events[i]);
     // A size change that came without an event (window manager, full screen switch).
     int out_w = 0, out_h = 0;
-    if (output_size(&out_w, &out_h) && (out_w != layout_out_w || out_h != layout_out_h)) redraw();
+    if (output_size(&out_w, &out_h) && (out_w != scaler.out_w || out_h != scaler.out_h)) redraw();
 }
 
 bool host_event_wait(int ms) {
@@ -637,9 +626,8 @@ bool host_event_wait(int ms) {
 }
 
 void host_mouse_placed(int x, int y) {
-    // Relative mode moves no real pointer; only the motion not yet passed on is dropped.
-    motion_rest_x = 0.0;
-    motion_rest_y = 0.0;
+    // Relative mode moves no real pointer (the input code has dropped the motion not yet
+    // passed on).
     pointer_page_x = x;
     pointer_page_y = y;
     if (!window || !relative_refused || !has_focus || !pointer_taken) return;

@@ -36,8 +36,6 @@ bool pointer_locked = false;
 // code stays held while any of them is.
 std::vector<std::string> keys_held;  // KeyboardEvent.code of every key down
 int mouse_mask = 0;
-double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
-double motion_rest_y = 0.0;
 
 std::vector<uint32_t> shown_page;  // the page as last presented
 std::vector<uint8_t> rgba;         // the same as the canvas takes it: R, G, B, A bytes
@@ -223,13 +221,7 @@ EM_BOOL mouse_move_event(int, const EmscriptenMouseEvent* e, void*) {
         mouse_inside = true;
         update_pointer();
     }
-    motion_rest_x += e->movementX / css_scale;
-    motion_rest_y += e->movementY / css_scale;
-    const int dx = int(std::trunc(motion_rest_x));
-    const int dy = int(std::trunc(motion_rest_y));
-    motion_rest_x -= dx;
-    motion_rest_y -= dy;
-    if (dx != 0 || dy != 0) input_mouse_motion(dx, dy);
+    input_mouse_motion_scaled(e->movementX / css_scale, e->movementY / css_scale);
     return false;
 }
 
@@ -286,7 +278,7 @@ EM_BOOL focus_event(int type, const EmscriptenFocusEvent*, void*) {
 
 EM_BOOL pointer_lock_event(int, const EmscriptenPointerlockChangeEvent* e, void*) {
     pointer_locked = e->isActive;
-    motion_rest_x = motion_rest_y = 0.0;
+    input_forget_motion_rest();
     update_pointer();
     return false;
 }
@@ -390,9 +382,8 @@ void host_sleep(double seconds) {
 }
 
 void host_mouse_placed(int, int) {
-    // A relative control moves no real pointer; only the motion not yet passed on is dropped.
-    motion_rest_x = 0.0;
-    motion_rest_y = 0.0;
+    // A relative control moves no real pointer (the input code has dropped the motion not yet
+    // passed on).
 }
 
 void host_exit(int) {

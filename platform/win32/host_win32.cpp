@@ -51,8 +51,6 @@ bool has_focus = false;
 // Shifts, cursor key and keypad digit), which input_hold_code keeps held while any of them is.
 bool key_held[256];
 int mouse_mask = 0;
-double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
-double motion_rest_y = 0.0;
 bool pointer_centred = false;  // the pointer sits at the client's centre, where we put it
 bool tracking_leave = false;   // the pointer's leaving the client is reported
 WCHAR high_surrogate = 0;
@@ -265,13 +263,7 @@ void mouse_moved(LPARAM lparam) {
     // The first move after the pointer came back from elsewhere only centres it.
     if (pointer_centred) {
         const double scale = scaler.rect.scale > 0.0 ? scaler.rect.scale : 1.0;
-        motion_rest_x += (x - centre.x) / scale;
-        motion_rest_y += (y - centre.y) / scale;
-        const int dx = int(std::trunc(motion_rest_x));
-        const int dy = int(std::trunc(motion_rest_y));
-        motion_rest_x -= dx;
-        motion_rest_y -= dy;
-        if (dx != 0 || dy != 0) input_mouse_motion(dx, dy);
+        input_mouse_motion_scaled((x - centre.x) / scale, (y - centre.y) / scale);
     }
     centre_pointer();
 }
@@ -519,10 +511,8 @@ void host_pump_events() {
 }
 
 void host_mouse_placed(int, int) {
-    // The pointer is relative: the game's own position is all there is. Only the motion not
-    // yet passed on is dropped.
-    motion_rest_x = 0.0;
-    motion_rest_y = 0.0;
+    // The pointer is relative: the game's own position is all there is (the input code has
+    // dropped the motion not yet passed on).
 }
 
 void host_exit(int code) {
