@@ -37,6 +37,11 @@ void host_sleep(double seconds);
 // The pointer has been placed at (x, y) by the game and is hidden from now on.
 void host_mouse_placed(int x, int y);
 
+// The game reads a typed line (read_line) from now on (true), or no longer (false). A host
+// whose text can come from elsewhere than key presses (a browser's input methods and
+// on-screen keyboards) gathers it for the key queue meanwhile; the others do nothing.
+void host_text_input(bool reading);
+
 // Starts a WAV file (path with '/' separators), cutting off the sound that plays.
 // Returns at once; failures are silent.
 void host_sound_play(const char* path);

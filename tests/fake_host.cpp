@@ -29,6 +29,8 @@ int alert_count = 0;
 std::vector<std::string> written_files;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
+bool text_input = false;
+std::vector<bool> text_input_calls;
 
 void add(double t, std::function<void()> action) {
     Event e{t, next_order++, std::move(action)};
@@ -55,6 +57,8 @@ void reset(double step) {
     placed_x = placed_y = -1;
     placements = 0;
     close_pending = false;
+    text_input = false;
+    text_input_calls.clear();
 }
 
 void set_step(double step) { clock_step = step; }
@@ -93,6 +97,7 @@ void focus(double t, bool active) {
         input_pointer_available(active);
     });
 }
+void at(double t, std::function<void()> action) { add(t, std::move(action)); }
 void close_window(double t) {
     add(t, [] {
         input_push_extended(EXT_CLOSE);
@@ -113,6 +118,8 @@ const std::vector<std::string>& files_written() { return written_files; }
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
 int mouse_placements() { return placements; }
+bool text_input_on() { return text_input; }
+const std::vector<bool>& text_input_changes() { return text_input_calls; }
 
 }  // namespace fake_host
 
@@ -160,6 +167,11 @@ void host_mouse_placed(int x, int y) {
     placed_x = x;
     placed_y = y;
     ++placements;
+}
+
+void host_text_input(bool reading) {
+    text_input = reading;
+    text_input_calls.push_back(reading);
 }
 
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }

@@ -3,6 +3,7 @@
 // past a scripted event), input scripted on that clock, recorded
 // sounds, counted presentations, and program_end turned into an exception.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ void mouse_move(double t, int dx, int dy);
 void mouse_buttons(double t, int mask);
 void focus(double t, bool active);  // releases all keys; the pointer has no position while inactive
 void close_window(double t);        // extended key 107, then the program ends with 0
+void at(double t, std::function<void()> action);  // runs the action at that pump
 
 const std::vector<SoundCall>& sounds();
 std::vector<std::string> sound_names();  // just the paths, in order
@@ -52,5 +54,7 @@ const std::vector<std::string>& files_written();  // host_file_written paths, in
 int last_mouse_x();
 int last_mouse_y();
 int mouse_placements();
+bool text_input_on();                           // as host_text_input last set it
+const std::vector<bool>& text_input_changes();  // every host_text_input call, in order
 
 }  // namespace fake_host

@@ -10,8 +10,14 @@
 //   xwd_pixel FILE X Y text TEXT        exit 0 if the 8 x 16 character cells from (X, Y) on
 //                                       show TEXT (code page 437 bytes) in the game's font,
 //                                       white on black; else prints how many pixels differ
+//   xwd_pixel FILE scaled PAGE          exit 0 if the picture is the page of the XWD file PAGE
+//                                       (a screenshot at scale 1) as the hosts show it on a
+//                                       screen of the picture's size (placed and scaled
+//                                       sharp-bilinear by platform/page_scale, black around);
+//                                       else prints how many pixels differ and by how much
 // Exit code 2 for a file that is not a readable 24/32-bit XWD or a rectangle off the picture
 // (or a BMP file this reader does not take).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_scale.h"
 #include "platform/text.h"
 
 namespace {
@@ -167,6 +174,35 @@ std::vector<uint32_t> text_pixels(const std::string& text) {
     return out;
 }
 
+// The page of picture `page` (its top-left page_w x page_h pixels) scaled into a screen of
+// out_w x out_h as the hosts do it. Pixels as RRGGBB.
+std::vector<uint32_t> scaled_page(const Picture& page, int page_w, int page_h, int out_w,
+                                  int out_h) {
+    std::vector<uint32_t> pixels(size_t(page_w) * size_t(page_h));
+    for (int y = 0; y < page_h; ++y)
+        for (int x = 0; x < page_w; ++x)
+            pixels[size_t(y) * size_t(page_w) + size_t(x)] = rgb_at(page, uint32_t(x), uint32_t(y));
+    PageScaler scaler;
+    page_scaler_setup(scaler, out_w, out_h, page_w, page_h);
+    std::vector<uint32_t> out(size_t(out_w) * size_t(out_h), 0);
+    page_scale_rows(scaler, pixels.data(), 0, out_h, reinterpret_cast<uint8_t*>(out.data()),
+                    size_t(out_w) * sizeof(uint32_t));
+    for (uint32_t& v : out) v &= 0xFFFFFFu;
+    return out;
+}
+
+// The largest difference of one colour channel between the picture and the expected pixels.
+int largest_difference(const Picture& p, const std::vector<uint32_t>& want) {
+    int largest = 0;
+    for (uint32_t y = 0; y < p.height; ++y)
+        for (uint32_t x = 0; x < p.width; ++x) {
+            const uint32_t a = rgb_at(p, x, y), b = want[size_t(y) * p.width + x];
+            for (int s = 0; s < 24; s += 8)
+                largest = std::max(largest, std::abs(int(a >> s & 255) - int(b >> s & 255)));
+        }
+    return largest;
+}
+
 bool number(const char* text, long& out) {
     char* end = nullptr;
     out = std::strtol(text, &end, 10);
@@ -190,6 +226,18 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         std::printf("%u %u\n", p.width, p.height);
         return 0;
+    }
+    if (argc == 4 && std::string(argv[2]) == "scaled") {
+        Picture page;
+        if (!load(argv[3], page)) return fail("the page is not a 24/32-bit ZPixmap XWD file");
+        if (page.width < 1 || page.height < 1 || p.width > 16384 || p.height > 16384)
+            return fail("sizes out of range");
+        const std::vector<uint32_t> want =
+            scaled_page(page, int(page.width), int(page.height), int(p.width), int(p.height));
+        const int r = compare(p, 0, 0, long(p.width), long(p.height), want);
+        if (r == 1)
+            std::printf("largest difference of a channel: %d\n", largest_difference(p, want));
+        return r;
     }
     long x, y, w = 1, h = 1;
     if (argc < 4 || !number(argv[2], x) || !number(argv[3], y)) return fail("bad position");

@@ -515,6 +515,10 @@ void host_mouse_placed(int, int) {
     // dropped the motion not yet passed on).
 }
 
+void host_text_input(bool) {
+    // Typed text, input methods' included, comes as WM_CHAR all the time.
+}
+
 void host_exit(int code) {
     PlaySoundA(nullptr, nullptr, 0);
     close_video();
