@@ -27,7 +27,12 @@ int page_width = 0;
 int page_height = 0;
 bool screen_open = false;
 double clock_start = 0.0;
+
+// ?trace in the address: the timing trace (platform/trace.h) in the console. Its lines are
+// kept and written while the game sleeps: a line written at once takes some 50 us of the game.
 bool tracing = false;
+std::string trace_kept;
+constexpr size_t TRACE_KEPT_MOST = 1 << 20;
 
 // The canvas covers the window and has the screen's own pixels (its CSS size times the
 // device pixel ratio, as the browser counts them), so the browser shows it unscaled; the page
@@ -131,6 +136,8 @@ EM_JS(void, web_put_rows, (const uint32_t* pixels, int width, int first, int row
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + first * width * 4, rows * width * 4);
     g.putImageData(new ImageData(bytes, width, rows), 0, first, x, 0, w, rows);
 });
+
+EM_JS(void, web_console_log, (const char* text), { console.log(UTF8ToString(text)); });
 
 EM_JS(void, web_note_first_picture, (), {
     // For measuring: milliseconds from the start of the page's navigation.
@@ -245,6 +252,19 @@ EM_ASYNC_JS(void, web_end_page, (), {
 
 namespace {
 
+void write_trace_kept() {
+    if (trace_kept.empty()) return;
+    trace_kept.pop_back();  // the last line end
+    web_console_log(trace_kept.c_str());
+    trace_kept.clear();
+}
+
+void keep_trace_line(const char* line) {
+    trace_kept += line;
+    trace_kept += '\n';
+    if (trace_kept.size() > TRACE_KEPT_MOST) write_trace_kept();
+}
+
 // Output rows [first, end) of the canvas, from the page as last presented.
 void put_rows(int first, int end) {
     if (end <= first) return;
@@ -323,14 +343,15 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     const bool num_lock = std::strncmp(e->code, "Numpad", 6) != 0 || is_one_character(e->key);
     const int extended = key_extended_code(k, num_lock);
     if (extended > 0) input_push_extended(extended);
-    // A key that an input method composes with comes as text when the composition ends.
-    const bool typed = control < 0 && is_one_character(e->key) &&
-                       e->keyCode != COMPOSING_KEY_CODE && !(e->ctrlKey && !e->altKey) &&
-                       !e->metaKey;
+    // A key that an input method composes with (a dead key for an accent too) is left to the
+    // input method: the text comes when the composition ends.
+    const bool composing = e->keyCode == COMPOSING_KEY_CODE || std::strcmp(e->key, "Dead") == 0;
+    const bool typed = control < 0 && !composing && is_one_character(e->key) &&
+                       !(e->ctrlKey && !e->altKey) && !e->metaKey;
     if (typed)
         for (const char c : utf8_to_cp437(e->key)) input_push_char(static_cast<unsigned char>(c));
     // Taken keys are not the browser's: a typed one would reach the hidden field once more.
-    return (k != 0 || typed) && !browser_keys;
+    return (k != 0 || typed) && !browser_keys && !composing;
 }
 
 EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
@@ -475,7 +496,7 @@ bool host_open_screen(int width, int height) {
     if (screen_open) return true;
     screen_open = true;
     tracing = web_trace_asked() != 0;
-    trace_enable(tracing);
+    trace_enable(tracing, keep_trace_line);
     page_width = width;
     page_height = height;
     has_focus = EM_ASM_INT({ return document.hasFocus() ? 1 : 0; }) != 0;
@@ -529,9 +550,10 @@ void host_wait_events(double seconds) {
     if (seconds < NO_YIELD_BEFORE && !guard) return;
     if (seconds > 1.0) seconds = 1.0;
     const int ms = int((seconds - TIMER_EARLY) * 1000.0);
-    if (ms >= TIMER_MINIMUM_MS)
+    if (ms >= TIMER_MINIMUM_MS) {
+        write_trace_kept();
         emscripten_sleep(unsigned(ms));
-    else
+    } else
         web_yield();
     last_yield = host_clock();
 }
@@ -539,6 +561,7 @@ void host_wait_events(double seconds) {
 void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;
     const int ms = int(std::lround(std::min(seconds, 10.0) * 1000.0));
+    write_trace_kept();
     if (ms >= 1)
         emscripten_sleep(unsigned(ms));
     else
@@ -558,6 +581,7 @@ void host_text_input(bool reading) {
 
 void host_exit(int) {
     program_ended = true;
+    write_trace_kept();
     web_sound_stop();
     web_end_page();
     __builtin_unreachable();
