@@ -401,6 +401,7 @@ EM_BOOL mouse_button_event(int type, const EmscriptenMouseEvent* e, void*) {
             dropped_buttons |= bit;
             return reading_line;
         }
+        dropped_buttons &= ~bit;  // (a dropped press whose release never came)
         mouse_mask |= bit;
         input_mouse_buttons(mouse_mask);
         return reading_line;
