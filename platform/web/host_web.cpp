@@ -97,6 +97,7 @@ EM_JS(void, web_output_size, (double* sizes), {
     var c = document.getElementById('canvas');
     var r = c.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
+    Module.layoutRatio = ratio;
     var p = [Math.round(r.width * ratio), Math.round(r.height * ratio)];
     var box = Module.canvasPixels;
     if (box && Math.abs(box[0] - r.width * ratio) <= 1 && Math.abs(box[1] - r.height * ratio) <= 1) p = box;
@@ -120,6 +121,14 @@ EM_JS(void, web_watch_size, (), {
     } catch (err) {
         observer.observe(c);
     }
+});
+
+// Whether the device pixel ratio is another than at the last layout. (It changes with the
+// canvas's size in the screen's pixels, which the observer reports; but where it changes
+// after the observer's and the resize's events, as under Chromium's emulation, only a look
+// finds it.)
+EM_JS(int, web_ratio_changed, (), {
+    return (window.devicePixelRatio || 1) !== Module.layoutRatio ? 1 : 0;
 });
 
 EM_JS(void, web_size_canvas, (int w, int h), {
@@ -553,6 +562,7 @@ void host_wait_events(double seconds) {
     const int ms = int((seconds - TIMER_EARLY) * 1000.0);
     if (ms >= TIMER_MINIMUM_MS) {
         write_trace_kept();
+        if (web_ratio_changed()) update_layout();
         emscripten_sleep(unsigned(ms));
     } else
         web_yield();
@@ -563,6 +573,7 @@ void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;
     const int ms = int(std::lround(std::min(seconds, 10.0) * 1000.0));
     write_trace_kept();
+    if (web_ratio_changed()) update_layout();
     if (ms >= 1)
         emscripten_sleep(unsigned(ms));
     else

@@ -420,15 +420,20 @@ def check_scaling(browser, screen):
     ends in the menu in an 800 x 600 window."""
     screen.take()
     page = screen.shot  # the menu at scale 1: the page itself
-    screens = [("800 x 570", 800, 570, 1), ("1920 x 1080", 1920, 1080, 1),
-               ("1700 x 1250 (scale 2)", 1700, 1250, 1), ("a phone, 390 x 844 at ratio 3", 390, 844, 3)]
-    for name, width, height, ratio in screens:
+    screens = [("800 x 570", 800, 570, 1, False), ("1920 x 1080", 1920, 1080, 1, False),
+               ("1700 x 1250 (scale 2)", 1700, 1250, 1, False),
+               ("640 x 480 (scale 0.8)", 640, 480, 1, False),
+               ("1536 x 864 at ratio 1.25", 1536, 864, 1.25, False),
+               ("a phone, 390 x 844 at ratio 3", 390, 844, 3, True)]
+    for name, width, height, ratio, mobile in screens:
+        browser.call("Emulation.clearDeviceMetricsOverride")
         if ratio == 1:
             browser.size_window(width, height)
         else:
+            browser.size_window(800, 600)
             browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                         deviceScaleFactor=ratio, mobile=True)
-        want = [0, 0, width, height, width * ratio, height * ratio]
+                         deviceScaleFactor=ratio, mobile=mobile)
+        want = [0, 0, width, height, round(width * ratio), round(height * ratio)]
         wait_js(browser, "(function(){var c=document.getElementById('canvas'),"
                 "r=c.getBoundingClientRect();return JSON.stringify([r.left,r.top,r.width,r.height,"
                 "c.width,c.height])==%s;})()" % json.dumps(json.dumps(want, separators=(",", ":"))),
