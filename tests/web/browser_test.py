@@ -609,14 +609,14 @@ def run_measure(args, workdir):
         time.sleep(3.0)
         level_share = share(5.0)
         size = sum(os.path.getsize(os.path.join(args.web, f)) for f in os.listdir(args.web)
-                   if f.startswith("index."))
+                   if f.startswith("index.") or f == "favicon.ico")
         print("first menu picture after navigation: median %.0f ms, min %.0f, max %.0f (%d loads)"
               % (statistics.median(times), min(times), max(times), len(times)))
         print("main thread busy: %.1f %% of a core idling in the menu, %.1f %% standing in level 1"
               % (100 * menu_share, 100 * level_share))
         print("download: %d bytes (%.2f MB): %s" % (size, size / 1e6, ", ".join(
             "%s %d" % (f, os.path.getsize(os.path.join(args.web, f)))
-            for f in sorted(os.listdir(args.web)) if f.startswith("index."))))
+            for f in sorted(os.listdir(args.web)) if f.startswith("index.") or f == "favicon.ico")))
     finally:
         browser.close()
         server.shutdown()
