@@ -556,16 +556,21 @@ void host_pump_events() {
 // comes, and the game sees it at its next look.
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
-    const bool guard = host_clock() - last_yield > YIELD_AT_LEAST_EVERY;
+    const double now = host_clock();
+    const bool guard = now - last_yield > YIELD_AT_LEAST_EVERY;
     if (seconds < NO_YIELD_BEFORE && !guard) return;
-    if (seconds > 1.0) seconds = 1.0;
-    const int ms = int((seconds - TIMER_EARLY) * 1000.0);
-    if (ms >= TIMER_MINIMUM_MS) {
+    const double end = now + std::min(seconds, 1.0);
+    if (end - now - TIMER_EARLY >= TIMER_MINIMUM_MS * 1e-3) {
+        // What can wait for a sleep is done first, and the sleep is the shorter for it (the
+        // game spins the rest, should little be left).
         write_trace_kept();
         if (web_ratio_changed()) update_layout();
+        const int ms = int((end - host_clock() - TIMER_EARLY) * 1000.0);
+        if (ms < TIMER_MINIMUM_MS) return;
         emscripten_sleep(unsigned(ms));
-    } else
+    } else {
         web_yield();
+    }
     last_yield = host_clock();
 }
 
