@@ -73,12 +73,18 @@ double last_yield = 0.0;
 
 // Timers fire a millisecond or more late, and browsers hold timers set from timers to at least
 // 4 ms: a timer sleeps until this long before the end of a wait, and only when that leaves it
-// at least the minimum. The rest is spent in zero-delay yields, but not the last stretch:
-// a yield that lets the browser draw a frame can take a millisecond, so that stretch is left
-// to the game, which spins it on the clock.
+// at least the minimum. The rest is spent in zero-delay yields, but not the last stretch,
+// which the game spins on the clock: a yield can take a few tenths of a millisecond, and
+// one that lets the browser draw a frame (after pixels went to the canvas) a millisecond
+// or several. Such a yield is made early in a wait; should none fit in for long, the frame
+// is drawn anyway, so that the page is seen to change.
 constexpr double TIMER_EARLY = 4e-3;
 constexpr int TIMER_MINIMUM_MS = 4;
 constexpr double NO_YIELD_BEFORE = 1.2e-3;
+constexpr double NO_FRAME_BEFORE = 3e-3;
+constexpr double FRAME_AT_LEAST_EVERY = 0.05;
+bool frame_due = false;  // pixels went to the canvas since the last yield
+double frame_due_since = 0.0;
 
 }  // namespace
 
@@ -281,6 +287,8 @@ void put_rows(int first, int end) {
                     reinterpret_cast<uint8_t*>(canvas_rgba.data()), size_t(scaler.out_w) * 4);
     web_put_rows(canvas_rgba.data(), scaler.out_w, first, end - first, scaler.rect.x,
                  scaler.rect.w);
+    if (!frame_due) frame_due_since = host_clock();
+    frame_due = true;
 }
 
 void update_layout() {
@@ -557,8 +565,9 @@ void host_pump_events() {
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
     const double now = host_clock();
-    const bool guard = now - last_yield > YIELD_AT_LEAST_EVERY;
-    if (seconds < NO_YIELD_BEFORE && !guard) return;
+    const bool guard = now - last_yield > YIELD_AT_LEAST_EVERY ||
+                       (frame_due && now - frame_due_since > FRAME_AT_LEAST_EVERY);
+    if (seconds < (frame_due ? NO_FRAME_BEFORE : NO_YIELD_BEFORE) && !guard) return;
     const double end = now + std::min(seconds, 1.0);
     if (end - now - TIMER_EARLY >= TIMER_MINIMUM_MS * 1e-3) {
         // What can wait for a sleep is done first, and the sleep is the shorter for it (the
@@ -572,6 +581,7 @@ void host_wait_events(double seconds) {
         web_yield();
     }
     last_yield = host_clock();
+    frame_due = false;
 }
 
 void host_sleep(double seconds) {
@@ -584,6 +594,7 @@ void host_sleep(double seconds) {
     else
         web_yield();
     last_yield = host_clock();
+    frame_due = false;
 }
 
 void host_mouse_placed(int, int) {
