@@ -86,6 +86,11 @@ constexpr double FRAME_AT_LEAST_EVERY = 0.05;
 bool frame_due = false;  // pixels went to the canvas since the last yield
 double frame_due_since = 0.0;
 
+// Presents while a frame is due only gather the changed page rows: the browser shows none of
+// them before that frame, so they go to the canvas together just before the next yield.
+int pending_top = -1, pending_bottom = -1;  // page rows; -1: none
+double put_cost = 0.0;  // how long scaling and putting took lately: a slowly falling maximum
+
 }  // namespace
 
 // --- the page in the browser -------------------------------------------------------------
@@ -291,6 +296,20 @@ void put_rows(int first, int end) {
     frame_due = true;
 }
 
+// Page rows top..bottom to the canvas.
+void put_page_rows(int top, int bottom) {
+    const double start = host_clock();
+    const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
+    put_rows(rows.first, rows.second);
+    put_cost = std::max(host_clock() - start, put_cost * 0.9);
+}
+
+void put_pending() {
+    if (pending_top < 0) return;
+    put_page_rows(pending_top, pending_bottom);
+    pending_top = pending_bottom = -1;
+}
+
 void update_layout() {
     double sizes[4] = {0, 0, 0, 0};
     web_output_size(sizes);
@@ -310,6 +329,7 @@ void update_layout() {
         if (!page_rgba.empty()) {
             const std::pair<int, int> rows = page_scaler_rows(scaler, 0, page_height - 1);
             put_rows(rows.first, rows.second);
+            pending_top = pending_bottom = -1;
         }
     }
     css_scale = sizes[2] > 0 ? scaler.rect.scale * sizes[2] / out_w : 1.0;
@@ -538,8 +558,12 @@ void host_present(const uint32_t* pixels) {
         page_rgba[i] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
         any_colour = any_colour || (p & 0x00FFFFFFu) != 0;
     }
-    const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
-    put_rows(rows.first, rows.second);
+    if (frame_due) {
+        pending_top = pending_top < 0 ? top : std::min(pending_top, top);
+        pending_bottom = std::max(pending_bottom, bottom);
+    } else {
+        put_page_rows(top, bottom);
+    }
     if (any_colour && !first_picture_shown) {
         first_picture_shown = true;
         web_note_first_picture();
@@ -567,8 +591,10 @@ void host_wait_events(double seconds) {
     const double now = host_clock();
     const bool guard = now - last_yield > YIELD_AT_LEAST_EVERY ||
                        (frame_due && now - frame_due_since > FRAME_AT_LEAST_EVERY);
-    if (seconds < (frame_due ? NO_FRAME_BEFORE : NO_YIELD_BEFORE) && !guard) return;
+    const double frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
+    if (seconds < (frame_due ? frame_before : NO_YIELD_BEFORE) && !guard) return;
     const double end = now + std::min(seconds, 1.0);
+    put_pending();
     if (end - now - TIMER_EARLY >= TIMER_MINIMUM_MS * 1e-3) {
         // What can wait for a sleep is done first, and the sleep is the shorter for it (the
         // game spins the rest, should little be left).
@@ -587,6 +613,7 @@ void host_wait_events(double seconds) {
 void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;
     const int ms = int(std::lround(std::min(seconds, 10.0) * 1000.0));
+    put_pending();
     write_trace_kept();
     if (web_ratio_changed()) update_layout();
     if (ms >= 1)
