@@ -9,13 +9,13 @@ list(FILTER E2E_SDL_HOST_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 # The real host under a test picture that echoes its input.
 add_executable(host_probe ${E2E_DIR}/host_probe.cpp ${E2E_SDL_HOST_SOURCES})
 target_link_libraries(host_probe PRIVATE -Wl,--start-group game_core -Wl,--end-group
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+  sdl_host_libraries)
 set_target_properties(host_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 # The real game with a virtual game controller worked through a named pipe.
 add_executable(pad_game ${E2E_DIR}/pad_game.cpp ${E2E_SDL_HOST_SOURCES})
 target_link_libraries(pad_game PRIVATE -Wl,--start-group game_core -Wl,--end-group
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+  sdl_host_libraries)
 set_target_properties(pad_game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 pkg_check_modules(E2E_X11 IMPORTED_TARGET x11)
@@ -30,7 +30,7 @@ endif()
 function(e2e_host_bench_on_real_host)
   if(TARGET host_bench)
     target_sources(host_bench PRIVATE ${E2E_SDL_HOST_SOURCES})
-    target_link_libraries(host_bench PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+    target_link_libraries(host_bench PRIVATE sdl_host_libraries)
   endif()
 endfunction()
 cmake_language(DEFER CALL e2e_host_bench_on_real_host)

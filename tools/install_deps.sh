@@ -11,7 +11,8 @@ set -euo pipefail
 
 mode="${1:-play}"
 case "$mode" in
-    play | test | package) packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev) ;;
+    # Xlib: the game asks the X server itself for its window's size and for a window manager.
+    play | test | package) packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev) ;;
     sounds) packages=(sox espeak-ng) ;;
     font) packages=(unifont) ;;
     *) echo "usage: $0 [play|test|package|sounds|font]" >&2; exit 2 ;;
@@ -22,9 +23,8 @@ if [[ "$mode" == package || "$mode" == test ]]; then
 fi
 if [[ "$mode" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool x11-apps)
-    # End-to-end tests: window information, a window manager (full screen on X needs one),
-    # Xlib for the close-request helper.
-    packages+=(x11-utils openbox libx11-dev)
+    # End-to-end tests: window information, a window manager (as desktops have one).
+    packages+=(x11-utils openbox)
     # Checks that the level files match their sources.
     packages+=(python3)
     # Checks of the Debian package: validators of its desktop data, the manual page.

@@ -35,6 +35,16 @@ PageScaler scaler;
 int page_width = 0;
 int page_height = 0;
 bool fullscreen = false;
+// Full screen made by the host itself: on an X server without a window manager that does full
+// screen nobody acts on SDL's request, so the window is put over the whole display instead.
+bool covering = false;
+// The window's size in pixels as the window system reports it (X11), 0 x 0 where that cannot
+// be asked. SDL keeps its own idea, which stays wrong where a request is never answered
+// (full screen without a window manager: SDL takes the window for the screen's size while it
+// keeps its old one). Asked again at every window event and switch, and now and then.
+int real_w = 0, real_h = 0;
+constexpr double REAL_SIZE_INTERVAL = 0.25;
+double last_real_size = -1.0;
 
 // The pointer: relative mode (SDL keeps the real pointer in the window and hides it) only
 // while the window has the focus and the player has not taken the pointer elsewhere; a click
@@ -64,7 +74,7 @@ bool mouse_inside = false;
 // The keys down; several share a set-1 code (both Shifts, cursor key and keypad digit), which
 // input_hold_code keeps held while any of them is.
 bool scancode_held[SDL_NUM_SCANCODES];
-int mouse_mask = 0;          // the buttons down (the game's input holds short clicks back)
+int mouse_mask = 0;  // the buttons down (the game's input holds short clicks back)
 
 std::vector<uint32_t> shown_page;  // the page as last presented
 
@@ -77,8 +87,13 @@ bool tracing() {
     return on;
 }
 
-// The size of the output in pixels.
-bool output_size(int* w, int* h) {
+void read_real_size() {
+    if (!x11_window_size(window, &real_w, &real_h)) real_w = real_h = 0;
+    last_real_size = raw_clock();
+}
+
+// What SDL draws into, in pixels: the window's surface, or the renderer's output.
+bool drawable_size(int* w, int* h) {
     if (use_surface) {
 #if SDL_VERSION_ATLEAST(2, 26, 0)
         SDL_GetWindowSizeInPixels(window, w, h);
@@ -90,21 +105,39 @@ bool output_size(int* w, int* h) {
     return renderer && SDL_GetRendererOutputSize(renderer, w, h) == 0;
 }
 
-// The layout for an output of out_w x out_h pixels. In renderer mode the texture follows
-// the page's rectangle; false if it cannot be made.
-bool update_layout(int out_w, int out_h) {
+// The size the page is laid out for, from what SDL draws into (drawable_w x drawable_h): the
+// window's real size, where it is known, within that (what SDL shows of its drawing is its
+// top-left corner when the window is smaller than SDL thinks).
+void clip_to_window(int drawable_w, int drawable_h, int* w, int* h) {
+    *w = real_w > 0 ? std::min(real_w, drawable_w) : drawable_w;
+    *h = real_h > 0 ? std::min(real_h, drawable_h) : drawable_h;
+}
+
+// The size of the output in pixels: the page is laid out for it.
+bool output_size(int* w, int* h) {
+    int drawable_w = 0, drawable_h = 0;
+    if (!drawable_size(&drawable_w, &drawable_h)) return false;
+    clip_to_window(drawable_w, drawable_h, w, h);
+    return true;
+}
+
+// The layout for what SDL draws into being drawable_w x drawable_h pixels. In renderer mode
+// the texture follows the page's rectangle; false if it cannot be made.
+bool update_layout(int drawable_w, int drawable_h) {
+    int out_w = 0, out_h = 0;
+    clip_to_window(drawable_w, drawable_h, &out_w, &out_h);
     int win_w = 0, win_h = 0;
     SDL_GetWindowSize(window, &win_w, &win_h);
-    pixels_per_point_x = win_w > 0 && out_w > 0 ? double(out_w) / win_w : 1.0;
-    pixels_per_point_y = win_h > 0 && out_h > 0 ? double(out_h) / win_h : 1.0;
+    pixels_per_point_x = win_w > 0 && drawable_w > 0 ? double(drawable_w) / win_w : 1.0;
+    pixels_per_point_y = win_h > 0 && drawable_h > 0 ? double(drawable_h) / win_h : 1.0;
     if (out_w == scaler.out_w && out_h == scaler.out_h) return true;
     page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
     if (tracing())
         std::fprintf(stderr,
-                     "graboglumps: layout %dx%d pixels in a %dx%d window: page at %d,%d, "
-                     "%dx%d\n",
-                     out_w, out_h, win_w, win_h, page_rect.x, page_rect.y, page_rect.w,
-                     page_rect.h);
+                     "graboglumps: layout %dx%d pixels in a %dx%d window (%dx%d as SDL has "
+                     "it): page at %d,%d, %dx%d\n",
+                     out_w, out_h, real_w, real_h, win_w, win_h, page_rect.x, page_rect.y,
+                     page_rect.w, page_rect.h);
     if (use_surface) return true;
     staged.assign(size_t(std::max(out_w, 0)) * size_t(std::max(out_h, 0)), 0);
     if (texture && texture_w == page_rect.w && texture_h == page_rect.h) return true;
@@ -179,22 +212,45 @@ void redraw() {
         SDL_UpdateWindowSurface(window);
         return;
     }
-    int out_w = 0, out_h = 0;
-    if (!renderer || !output_size(&out_w, &out_h) || !update_layout(out_w, out_h)) return;
+    int drawable_w = 0, drawable_h = 0;
+    if (!renderer || !drawable_size(&drawable_w, &drawable_h) ||
+        !update_layout(drawable_w, drawable_h))
+        return;
     upload_rows(0, page_height - 1);
     show_texture();
 }
 
-void toggle_fullscreen() {
-    if (fullscreen) {
-        if (SDL_SetWindowFullscreen(window, 0) == 0) {
-            fullscreen = false;
-            SDL_SetWindowSize(window, page_width, page_height);
-            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+// Full screen where no window manager makes it: the window put over its display.
+bool cover_display() {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_RaiseWindow(window);
+    return true;
+}
+
+// Full screen on the desktop's own mode, or a window of the page's size in the middle of
+// the display. A window manager is looked for at each switch: one may have come or gone.
+void set_fullscreen(bool on) {
+    if (on) {
+        if (!x11_full_screen_by_window_manager(window)) {
+            // SDL's request would only make SDL take the window for the screen's size.
+            fullscreen = covering = cover_display();
+        } else {
+            fullscreen = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
         }
-    } else if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
-        fullscreen = true;
+    } else if (covering || SDL_SetWindowFullscreen(window, 0) == 0) {
+        fullscreen = covering = false;
+        SDL_SetWindowSize(window, page_width, page_height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+}
+
+void toggle_fullscreen() {
+    set_fullscreen(!fullscreen);
+    read_real_size();
     update_refresh();
     redraw();
 }
@@ -327,12 +383,16 @@ void window_event(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            read_real_size();
             update_refresh();
             redraw();
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
+            // A window that grows is exposed anew, also when SDL already took it for the
+            // new size and reports no resize.
+            read_real_size();
             redraw();
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -458,8 +518,8 @@ bool create_renderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
-    int out_w = 0, out_h = 0;
-    return output_size(&out_w, &out_h) && update_layout(out_w, out_h);
+    int drawable_w = 0, drawable_h = 0;
+    return drawable_size(&drawable_w, &drawable_h) && update_layout(drawable_w, drawable_h);
 }
 
 void close_video() {
@@ -471,6 +531,8 @@ void close_video() {
     window = nullptr;
     texture_w = texture_h = 0;
     scaler = PageScaler();
+    fullscreen = covering = false;
+    real_w = real_h = 0;
 }
 
 }  // namespace
@@ -507,7 +569,10 @@ bool host_open_screen(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    const Uint32 common = SDL_WINDOW_ALLOW_HIGHDPI;
+    // Made hidden, so that full screen is in place when the window first shows: asked of the
+    // window manager (SDL does that when it shows the window), or, where none makes it, made
+    // here. The renderer comes first: for OpenGL SDL makes the window anew, at its first place.
+    const Uint32 common = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("GRABOGLUMPS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, common | SDL_WINDOW_FULLSCREEN_DESKTOP);
     fullscreen = window != nullptr;
@@ -520,6 +585,13 @@ bool host_open_screen(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (fullscreen && !x11_full_screen_by_window_manager(window)) {
+        SDL_SetWindowFullscreen(window, 0);
+        fullscreen = false;
+        set_fullscreen(true);
+    }
+    SDL_ShowWindow(window);
+    read_real_size();
     if (use_surface) {
         if (SDL_Surface* surface = SDL_GetWindowSurface(window))
             update_layout(surface->w, surface->h);
@@ -571,10 +643,10 @@ void host_present(const uint32_t* pixels) {
     if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
     if (use_surface) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return;
         int out_w = 0, out_h = 0;
-        if (!surface || !output_size(&out_w, &out_h)) return;
-        if (out_w != scaler.out_w || out_h != scaler.out_h || surface->w != out_w ||
-            surface->h != out_h) {
+        clip_to_window(surface->w, surface->h, &out_w, &out_h);
+        if (out_w != scaler.out_w || out_h != scaler.out_h) {
             redraw();
         } else {
             const std::pair<int, int> out = copy_rows(surface, top, bottom);
@@ -609,6 +681,7 @@ void host_pump_events() {
     while ((n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < n; ++i) handle_event(events[i]);
     // A size change that came without an event (window manager, full screen switch).
+    if (now - last_real_size >= REAL_SIZE_INTERVAL) read_real_size();
     int out_w = 0, out_h = 0;
     if (output_size(&out_w, &out_h) && (out_w != scaler.out_w || out_h != scaler.out_h)) redraw();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, checked from outside. Builds it with `cmake --build --target package`;
 # checks its file name, contents, declared dependencies (from dpkg-shlibdeps: the SDL2
-# libraries and the C and C++ runtime, nothing of the build) and its desktop entry and
+# libraries, Xlib and the C and C++ runtime, nothing of the build) and its desktop entry and
 # AppStream data with their validators. Then, as root only (else exit 77, skipped): installs
 # it with apt-get, starts /usr/games/graboglumps as a freshly made user under Xvfb from a
 # folder without game files, sees the menu, quits through "SPIEL BEENDEN" and finds the
@@ -41,12 +41,14 @@ done
 grep -v '^/usr/' "$E2E_TMP/contents" && e2e_fail "files outside /usr"
 grep -i 'high\.dat' "$E2E_TMP/contents" && e2e_fail "the package holds a high score file"
 
-# Dependencies: exactly the libraries the program links, each with a version.
+# Dependencies: exactly the libraries the program links, each with a version (but Xlib: the
+# few calls the game makes are in every libx11-6, and dpkg-shlibdeps names none).
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/ //g' | sort | tr '\n' ' ')
-[[ $names == "libc6 libgcc-s1 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 " ]] ||
+[[ $names == "libc6 libgcc-s1 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libx11-6 " ]] ||
     e2e_fail "dependencies: $depends"
-[[ $(grep -o '(>=' <<<"$depends" | wc -l) == 5 ]] || e2e_fail "dependencies without versions: $depends"
+[[ $(tr ',' '\n' <<<"$depends" | grep -v '^ *libx11-6' | grep -c '(>=') == 5 ]] ||
+    e2e_fail "dependencies without versions: $depends"
 
 # The desktop entry and the AppStream data, as installed.
 dpkg-deb -x "$deb" "$E2E_TMP/root"
