@@ -23,6 +23,9 @@ if(E2E_X11_FOUND)
   add_executable(x_close_window ${E2E_DIR}/x_close_window.cpp)
   target_link_libraries(x_close_window PRIVATE PkgConfig::E2E_X11)
   set_target_properties(x_close_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  add_executable(x_plain_wm ${E2E_DIR}/x_plain_wm.cpp)
+  target_link_libraries(x_plain_wm PRIVATE PkgConfig::E2E_X11)
+  set_target_properties(x_plain_wm PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endif()
 
 # The benchmark programs are defined after this file is read; the host benchmark measures
@@ -39,7 +42,7 @@ find_program(E2E_XVFB Xvfb)
 find_program(E2E_XDOTOOL xdotool)
 find_program(E2E_XWD xwd)
 if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
-  foreach(name smoke host highscore bad_files gamepad desktop)
+  foreach(name smoke host highscore bad_files gamepad desktop kiosk)
     add_test(NAME e2e_${name} COMMAND bash ${E2E_DIR}/${name}.sh)
     set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 180 LABELS e2e
       ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")

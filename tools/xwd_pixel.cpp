@@ -10,6 +10,11 @@
 //   xwd_pixel FILE X Y text TEXT        exit 0 if the 8 x 16 character cells from (X, Y) on
 //                                       show TEXT (code page 437 bytes) in the game's font,
 //                                       white on black; else prints how many pixels differ
+//   xwd_pixel FILE X Y W H page REF     exit 0 if the rectangle shows the whole of the XWD
+//                                       picture REF (a page as shown at scale 1) the way the
+//                                       game lays out and scales a page for an output of
+//                                       W x H, black borders included; else prints how many
+//                                       pixels differ
 // Exit code 2 for a file that is not a readable 24/32-bit XWD or a rectangle off the picture
 // (or a BMP file this reader does not take).
 #include <cstdint>
@@ -20,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_scale.h"
 #include "platform/text.h"
 
 namespace {
@@ -167,6 +173,21 @@ std::vector<uint32_t> text_pixels(const std::string& text) {
     return out;
 }
 
+// The picture `page` as the game shows a page on an output of w x h pixels.
+std::vector<uint32_t> page_pixels(const Picture& page, long w, long h) {
+    std::vector<uint32_t> pixels(size_t(page.width) * page.height);
+    for (uint32_t y = 0; y < page.height; ++y)
+        for (uint32_t x = 0; x < page.width; ++x)
+            pixels[size_t(y) * page.width + x] = rgb_at(page, x, y);
+    PageScaler scaler;
+    page_scaler_setup(scaler, int(w), int(h), int(page.width), int(page.height));
+    std::vector<uint32_t> out(size_t(w * h), 0);
+    page_scale_rows(scaler, pixels.data(), 0, int(h), reinterpret_cast<uint8_t*>(out.data()),
+                    size_t(w) * sizeof(uint32_t));
+    for (uint32_t& c : out) c &= 0xFFFFFFu;
+    return out;
+}
+
 bool number(const char* text, long& out) {
     char* end = nullptr;
     out = std::strtol(text, &end, 10);
@@ -209,6 +230,11 @@ int main(int argc, char** argv) {
     if (argc == 4) {
         std::printf("%06X\n", rgb_at(p, uint32_t(x), uint32_t(y)));
         return 0;
+    }
+    if (argc == 8 && std::string(argv[6]) == "page") {
+        Picture page;
+        if (!load(argv[7], page)) return fail("the page is not a 24/32-bit ZPixmap XWD file");
+        return compare(p, x, y, w, h, page_pixels(page, w, h));
     }
     const bool counting = argc == 8 && std::string(argv[6]) == "count";
     uint32_t want;

@@ -81,10 +81,14 @@ e2e_wait_for() {
 }
 
 # Starts Xvfb on a free display (size WxH, default 800x600; E2E_DEPTH bits per pixel, default
-# 24) with a white root window, so that
-# anything the game shows stands out, and exports DISPLAY. Then a window manager (openbox;
-# E2E_WM=none for none), because full screen on X is granted by the window manager: without
-# one SDL's full-screen window keeps its 800x600 size.
+# 24) with a white root window, so that anything the game shows stands out, and exports
+# DISPLAY. Then a window manager, as E2E_WM says:
+#   openbox (the default)  grants full screen as desktops do;
+#   none                   none at all, as on a kiosk or an arcade cabinet that runs the game
+#                          alone: the game must cover the screen itself;
+#   plain                  one that lets windows map, move and size themselves but ignores
+#                          requests for full screen (tests/e2e/x_plain_wm.cpp);
+#   fixed                  one that ignores those too: windows stay as they were mapped.
 e2e_start_xvfb() {
     e2e_stop_xvfb
     local size=${1:-800x600}
@@ -96,13 +100,24 @@ e2e_start_xvfb() {
     e2e_wait_for test -s "$fdfile" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$fdfile")"
     e2e_wait_for xdotool getdisplaygeometry >/dev/null 2>&1 || e2e_fail "Xvfb $DISPLAY not answering"
-    if [[ ${E2E_WM:-openbox} == openbox ]] && command -v openbox >/dev/null; then
+    local wm=${E2E_WM:-openbox}
+    if [[ $wm == openbox ]] && command -v openbox >/dev/null; then
         openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
         E2E_WM_PID=$!
         e2e_wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
             e2e_fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    elif [[ $wm == plain || $wm == fixed ]]; then
+        : >"$E2E_TMP/wm.log"
+        local option=()
+        [[ $wm == plain ]] || option=(--fixed)
+        "$E2E_BUILD/tools/x_plain_wm" "${option[@]}" >"$E2E_TMP/wm.log" 2>&1 &
+        E2E_WM_PID=$!
+        e2e_wait_for grep -qx ready "$E2E_TMP/wm.log" ||
+            e2e_fail "x_plain_wm did not start: $(cat "$E2E_TMP/wm.log")"
+    else
+        wm=none
     fi
-    e2e_log "Xvfb $size on $DISPLAY${E2E_WM_PID:+ with openbox}"
+    e2e_log "Xvfb $size on $DISPLAY, window manager: $wm"
 }
 
 # Ends the window manager and Xvfb (to start another screen size).
