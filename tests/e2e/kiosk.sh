@@ -39,20 +39,23 @@ cp "$E2E_SHOT" "$menu"
 e2e_key Escape
 e2e_expect_exit 0
 
-# --- without a window manager: x1.8 and x1.28 over the whole screen, a window and back
-for size in 1920x1080 1024x768; do
+# --- without a window manager: x1.8 and x1.28 over the whole screen, a window and back; in
+# the window's surface and through the renderer (for OpenGL SDL makes the window anew)
+for run in "1920x1080 0" "1024x768 0" "1024x768 1"; do
+    read -r size renderer <<<"$run"
     w=${size%x*} h=${size#*x}
+    at="at $size (renderer $renderer)"
     E2E_WM=none e2e_start_xvfb "$size"
-    e2e_start "$folder"
+    GRABO_RENDERER=$renderer e2e_start "$folder"
     e2e_wait_window
-    expect_window "full screen at $size" 0 0 "$w" "$h"
-    expect_menu_in "the menu at $size" 0 0 "$w" "$h"
+    expect_window "full screen $at" 0 0 "$w" "$h"
+    expect_menu_in "the menu $at" 0 0 "$w" "$h"
     e2e_key alt+Return
-    expect_window "Alt+Enter at $size" $(((w - 800) / 2)) $(((h - 600) / 2)) 800 600
-    expect_menu_in "the menu in a window at $size" $(((w - 800) / 2)) $(((h - 600) / 2)) 800 600
+    expect_window "Alt+Enter $at" $(((w - 800) / 2)) $(((h - 600) / 2)) 800 600
+    expect_menu_in "the menu in a window $at" $(((w - 800) / 2)) $(((h - 600) / 2)) 800 600
     e2e_key alt+Return
-    expect_window "Alt+Enter again at $size" 0 0 "$w" "$h"
-    expect_menu_in "the menu full screen again at $size" 0 0 "$w" "$h"
+    expect_window "Alt+Enter again $at" 0 0 "$w" "$h"
+    expect_menu_in "the menu full screen again $at" 0 0 "$w" "$h"
     # Keys still reach the game: Esc in the menu ends it.
     e2e_key Escape
     e2e_expect_exit 0
