@@ -5,8 +5,8 @@
 # 768 desktop with the page scaled to fill it, Alt+Enter to an 800 x 600 window showing the
 # page pixel for pixel and back, the mouse as a relative control (a move down and a click
 # choose "SPIEL BEENDEN", which writes the high score list and ends with 0), Alt+F4 ending
-# the game with 0 without writing the list, and the program alone saying once, in a message
-# box, that its files are missing, then playing on.
+# the game with 0 without writing the list, the program alone saying once, in a message box,
+# that its files are missing, then playing on, and the window's size at a scale of 150 %.
 source "$(dirname "$0")/lib.sh"
 [[ -n $E2E_RUNNER ]] || e2e_fail "run me through tools/wine_run.sh"
 
@@ -97,4 +97,20 @@ e2e_wait_for e2e_window_size_is 1024 768 || e2e_fail "no full screen game after 
 e2e_key Escape
 e2e_expect_exit 0
 [[ $(grep -cF "$said" "$E2E_GAME_OUT.err") == 1 ]] || e2e_fail "said more than once"
+
+# At a scale setting of 150 % (144 dots per inch) the window keeps the page's look: as large
+# as the desktop allows up to 1200 x 900, in the page's aspect.
+"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+E2E_GAME=$folder/graboglumps.exe
+e2e_start "$folder"
+e2e_wait_window
+e2e_key alt+Return
+scaled_window() {
+    local w h
+    read -r _ _ w h <<<"$(e2e_window_geometry)"
+    ((w > 800 && h > 600 && w <= 1024 && h <= 768 && w * 3 - h * 4 <= 4 && h * 4 - w * 3 <= 4))
+}
+e2e_wait_for scaled_window || e2e_fail "no scaled window at 150 %: $(e2e_window_geometry)"
+e2e_key Escape
+e2e_expect_exit 0
 echo "windows: ok"
