@@ -1,6 +1,7 @@
 // The real host on Windows, on the Win32 API alone: a borderless full-screen window (or an
 // 800 x 600 window, Alt+Enter) showing the page through GDI, the keyboard's scan codes and
 // typed characters, the pointer as a relative control, and the end of the program.
+// Controllers are in host_gamepad.cpp.
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -363,6 +364,7 @@ void release_held() {
     std::memset(key_held, 0, sizeof key_held);
     mouse_mask = 0;
     input_release_all();
+    gamepads_forget();
 }
 
 // The key of a key message: the set-1 scan code in bits 16..23 of lparam, the extended flag
@@ -499,6 +501,10 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
         case MESSAGE_REPLACE:
             if (fullscreen && !IsIconic(hwnd) && !covers_monitor()) place_window(true);
             return 0;
+        case WM_DEVICECHANGE:
+            // (Sent to every window when devices come or go: perhaps a controller.)
+            gamepads_search_soon();
+            break;
         case WM_DPICHANGED:
             // Moved to a monitor with another scale setting (or the setting changed): a
             // window takes the size Windows suggests, so the page looks as large as before;
@@ -574,6 +580,7 @@ bool host_open_screen(int width, int height) {
     has_focus = GetFocus() == window;
     update_pointer();
     allow_shortcuts(!has_focus);
+    gamepads_open();
     redraw();
     return true;
 }
@@ -609,6 +616,8 @@ void host_pump_events() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    // Controllers count only for the window that has the focus, as the keys do.
+    if (has_focus) gamepads_poll();
 }
 
 void host_mouse_placed(int, int) {

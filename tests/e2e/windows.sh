@@ -6,7 +6,8 @@
 # page pixel for pixel and back, the mouse as a relative control (a move down and a click
 # choose "SPIEL BEENDEN", which writes the high score list and ends with 0), Alt+F4 ending
 # the game with 0 without writing the list, the program alone saying once, in a message box,
-# that its files are missing, then playing on, and the window's size at a scale of 150 %.
+# that its files are missing, then playing on, and the window's size at a scale of 150 %;
+# XInput there (Wine's, with no controller) and not there.
 source "$(dirname "$0")/lib.sh"
 [[ -n $E2E_RUNNER ]] || e2e_fail "run me through tools/wine_run.sh"
 
@@ -66,6 +67,8 @@ e2e_expect_exit 0
 [[ $(tr -cd '\n' <"$high" | wc -c) == 20 && $(grep -c $'\r$' "$high") == 20 ]] ||
     e2e_fail "Data/High.dat is not 20 CR LF lines: $(od -c "$high" | head -3)"
 [[ -z $(ls -A "$elsewhere/Data") ]] || e2e_fail "wrote into the working folder's Data"
+# Wine's XInput was there, with no controller.
+if grep -q "no gamepads" "$E2E_GAME_OUT.err"; then e2e_fail "XInput was not loaded"; fi
 
 # Alt+F4 ends the game with 0 and leaves the list alone.
 touch -d '2001-01-01' "$high"
@@ -99,10 +102,11 @@ e2e_expect_exit 0
 [[ $(grep -cF "$said" "$E2E_GAME_OUT.err") == 1 ]] || e2e_fail "said more than once"
 
 # At a scale setting of 150 % (144 dots per inch) the window keeps the page's look: as large
-# as the desktop allows up to 1200 x 900, in the page's aspect.
+# as the desktop allows up to 1200 x 900, in the page's aspect. Without XInput's DLLs the
+# game says once that it has no gamepads, and plays on.
 "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 E2E_GAME=$folder/graboglumps.exe
-e2e_start "$folder"
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4,xinput9_1_0=d" e2e_start "$folder"
 e2e_wait_window
 e2e_key alt+Return
 scaled_window() {
@@ -113,4 +117,5 @@ scaled_window() {
 e2e_wait_for scaled_window || e2e_fail "no scaled window at 150 %: $(e2e_window_geometry)"
 e2e_key Escape
 e2e_expect_exit 0
+[[ $(grep -c "no gamepads" "$E2E_GAME_OUT.err") == 1 ]] || e2e_fail "no word of the missing XInput"
 echo "windows: ok"
