@@ -316,8 +316,8 @@ void mouse_moved(LPARAM lparam) {
 // one, holding Num Lock the Toggle Keys one. While the game has the focus these shortcuts
 // are off, as Microsoft's guidance for games says, unless the player uses the feature
 // itself; the player's own setting is back when the focus goes and at every end of the
-// program (a crash included). The change is for this session only, never written to the
-// player's profile, so nothing keeps it past logging off.
+// program. The change is for this session only, never written to the player's profile, so
+// not even a crash that skips the restoring keeps it past logging off.
 
 template <typename Keys>
 struct Shortcut {
