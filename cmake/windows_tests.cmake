@@ -15,3 +15,8 @@ add_executable(graboglumps_tests ${WIN_TEST_SOURCES}
 target_link_libraries(graboglumps_tests PRIVATE -Wl,--start-group game_core -Wl,--end-group
   gtest gtest_main)
 set_target_properties(graboglumps_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# A stand-in for xinput1_4.dll: the Windows host's end-to-end test of controllers reads its
+# controllers from a file through it (tests/e2e/fake_xinput.cpp).
+add_library(fake_xinput SHARED ${CMAKE_SOURCE_DIR}/tests/e2e/fake_xinput.cpp)
+set_target_properties(fake_xinput PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -232,9 +232,23 @@ int flush_to_disk(FILE* f) {
     return _commit(_fileno(f));
 }
 
+// A virus scanner, an indexer or a synced folder may hold either file for a moment: a
+// refusal for sharing or access is tried again for up to half a second.
+constexpr ULONGLONG REPLACE_PATIENCE_MS = 500;
+constexpr DWORD REPLACE_RETRY_MS = 10;
+
 bool put_in_place(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        if (MoveFileExA(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
+            return true;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                          error == ERROR_LOCK_VIOLATION;
+        if (!held || GetTickCount64() - start >= REPLACE_PATIENCE_MS) return false;
+        Sleep(REPLACE_RETRY_MS);
+    }
 }
 #else
 constexpr int OPEN_FLAGS = O_CLOEXEC;

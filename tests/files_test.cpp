@@ -4,10 +4,16 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#else
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
 #endif
 
 #include <filesystem>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -273,6 +279,42 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenAWriteFails) {
     EXPECT_EQ(read_file(target), "old");
     EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
     EXPECT_TRUE(fake_host::files_written().empty());
+}
+#endif
+
+#ifdef _WIN32
+// A virus scanner or a synced folder holding the list for a moment does not cost the save;
+// held for longer, the old file stays and no temporary file is left behind.
+TEST_F(Files, ReplaceWaitsForAFileHeldOpenForAMoment) {
+    const std::string target = root + "/Data/High.dat";
+    write_file(target, "old");
+    // Open with others allowed to read only, as a scanner opens it.
+    const auto hold = [&] { return _sopen(target.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYWR); };
+    int held = hold();
+    ASSERT_GE(held, 0);
+    std::thread letting_go([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        _close(held);
+    });
+    file_open_replace("Data\\High.dat");
+    file_write_string("new");
+    file_close();
+    letting_go.join();
+    EXPECT_EQ(read_file(target), "\"new\"\r\n");
+    EXPECT_EQ(fake_host::files_written(), std::vector<std::string>{target});
+
+    held = hold();
+    ASSERT_GE(held, 0);
+    file_open_replace("Data\\High.dat");
+    file_write_string("newer");
+    file_close();
+    _close(held);
+    EXPECT_EQ(read_file(target), "\"new\"\r\n");
+    EXPECT_EQ(fake_host::files_written().size(), 1u);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/Data"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"High.dat"});
 }
 #endif
 

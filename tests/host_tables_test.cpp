@@ -180,3 +180,26 @@ TEST(HostTables, WindowPositionsAndPagePixels) {
     EXPECT_EQ(page_pixel_at(400, 2.0, 0, 1600, 800), 400);
     EXPECT_EQ(window_coordinate_at(400, 2.0, 0, 1600, 800), 400);
 }
+
+// A window's drawing area on a monitor of any scale setting: the page's size times the scale
+// where it fits the room, else as large as fits, never below the page itself.
+TEST(HostTables, WindowSizeFollowsTheMonitorsScale) {
+    const struct {
+        double scale;
+        int room_w, room_h;
+        WindowSize want;
+    } cases[] = {
+        {1.0, 1904, 1000, {800, 600}},  {1.25, 1904, 1000, {1000, 750}},
+        {1.5, 1904, 1000, {1200, 900}}, {2.0, 3824, 2040, {1600, 1200}},
+        {1.75, 1904, 976, {1301, 976}},  // 1400 x 1050 would not fit: the height limits it
+        {2.0, 1000, 2000, {1000, 750}},  // the width limits it
+        {1.0, 1000, 500, {800, 600}},    // a room smaller than the page: the page's size
+        {1.5, 900, 500, {800, 600}},     // ... at any scale
+        {0.0, 1904, 1000, {800, 600}},   // no scale known
+    };
+    for (const auto& c : cases) {
+        const WindowSize got = window_client_size(800, 600, c.scale, c.room_w, c.room_h);
+        EXPECT_EQ(got.w, c.want.w) << c.scale << " in " << c.room_w << "x" << c.room_h;
+        EXPECT_EQ(got.h, c.want.h) << c.scale << " in " << c.room_w << "x" << c.room_h;
+    }
+}

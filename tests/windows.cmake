@@ -5,8 +5,10 @@
 #   windows.unit_tests  the unit tests on the Windows C runtime, under Wine
 #   windows.smoke       the end-to-end scripts of the desktop build, smoke.sh and
 #                       highscore.sh, with the program under Wine and Xvfb
-#   windows.host        tests/e2e/windows.sh: what is the Windows host's own (scaling,
-#                       Alt+Enter, the mouse, Alt+F4)
+#   windows.host        tests/e2e/windows.sh: what is the Windows host's own (finding its
+#                       folder, scaling, Alt+Enter, the mouse, Alt+F4, the scale setting)
+#   windows.gamepad     tests/e2e/windows_gamepad.sh: controllers through XInput, from a
+#                       stand-in DLL
 # each in a throw-away Wine prefix (tools/wine_run.sh). `ctest -L windows` runs them all.
 # Registered when the cross compiler and Wine are there (tools/install_deps.sh test).
 if(NOT GRABO_SANITIZE)
@@ -32,7 +34,10 @@ if(NOT GRABO_SANITIZE)
       # In a prefix of its own: a Wine prefix keeps the screen size of its first X server.
       add_test(NAME windows.host COMMAND tools/wine_run.sh ${WIN_BUILD} bash tests/e2e/windows.sh
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(windows.smoke windows.host PROPERTIES TIMEOUT 400 LABELS windows
+      add_test(NAME windows.gamepad COMMAND tools/wine_run.sh ${WIN_BUILD}
+        bash tests/e2e/windows_gamepad.sh WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set_tests_properties(windows.smoke windows.host windows.gamepad PROPERTIES TIMEOUT 400
+        LABELS windows
         FIXTURES_REQUIRED windows_build
         ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")
     endif()
