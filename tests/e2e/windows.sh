@@ -2,8 +2,8 @@
 # The Windows host under Wine (run through tools/wine_run.sh, which sets E2E_GAME and
 # E2E_RUNNER), from the unpacked zip: full screen on a 1024 x 768 desktop with the page scaled to fill it, Alt+Enter
 # to an 800 x 600 window showing the page pixel for pixel and back, the mouse as a relative
-# control (a move down and a click choose "SPIEL BEENDEN", which writes the high score list
-# and ends with 0), and Alt+F4 ending the game with 0 without writing the list.
+# control (a move down and a click choose "SPIEL BEENDEN", which ends with 0 and writes no
+# list: nothing was added to it), and Alt+F4 ending the game with 0 without writing the list.
 source "$(dirname "$0")/lib.sh"
 [[ -n $E2E_RUNNER ]] || e2e_fail "run me through tools/wine_run.sh"
 
@@ -56,8 +56,7 @@ e2e_mouse_move 0 40
 e2e_wait_screen "the marker off entry 1, full screen" marker_left_entry_1
 e2e_click 1
 e2e_expect_exit 0
-[[ $(tr -cd '\n' <"$high" | wc -c) == 20 && $(grep -c $'\r$' "$high") == 20 ]] ||
-    e2e_fail "Data/High.dat is not 20 CR LF lines: $(od -c "$high" | head -3)"
+[[ ! -e $high ]] || e2e_fail "quitting wrote the unchanged list: $(od -c "$high" | head -3)"
 
 # Alt+F4 ends the game with 0 and leaves the list alone.
 touch -d '2001-01-01' "$high"
