@@ -12,7 +12,8 @@ SOURCE=${PKG_SOURCE:?}
 VERSION=${PKG_VERSION:?}
 APP_ID=${PKG_APP_ID:?}
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/grabo_install.XXXXXX")
-trap 'rm -rf "$TMP"' EXIT
+# (Folders made read-only below are made writable again first, so that a failure cleans up too.)
+trap 'chmod -R u+w "$TMP" 2>/dev/null; rm -rf "$TMP"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
