@@ -92,7 +92,8 @@ static bool menu_tick() {
                 return true;
             case 2:
                 curtain_wipe();
-                save_high_scores();
+                // Entries are saved as they are made; this writes only one whose save failed.
+                save_changed_high_scores();
                 program_end(0);
             case 3:
                 enter_password();

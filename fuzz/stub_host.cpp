@@ -27,6 +27,7 @@ void host_mouse_placed(int, int) {}
 void host_sound_play(const char*) {}
 void host_alert() {}
 void host_file_written(const char*) {}
+void host_file_refresh(const char*) {}
 void host_exit(int code) {
     std::exit(code);
 }

@@ -305,18 +305,19 @@ bool read_host_file(const std::string& host_path, std::string& out, size_t limit
     return ok;
 }
 
-void file_open_input(const std::string& path) {
+bool file_open_input(const std::string& path) {
     file_close();
     slot.mode = SlotMode::input;
     slot.reader = ItemReader();
     const std::string host_path = map_path(path);
     // A missing file reads like an empty one: every item 0 or "".
-    if (read_host_file(host_path, slot.reader.bytes, INPUT_FILE_LIMIT + 1) &&
-        slot.reader.bytes.size() > INPUT_FILE_LIMIT) {
+    const bool found = read_host_file(host_path, slot.reader.bytes, INPUT_FILE_LIMIT + 1);
+    if (found && slot.reader.bytes.size() > INPUT_FILE_LIMIT) {
         std::fprintf(stderr, "graboglumps: %s is larger than %zu bytes; reading only those\n",
                      host_path.c_str(), INPUT_FILE_LIMIT);
         slot.reader.bytes.resize(INPUT_FILE_LIMIT);
     }
+    return found;
 }
 
 void file_open_append(const std::string& path) {
@@ -328,11 +329,27 @@ void file_open_append(const std::string& path) {
     if (!slot.out) std::fprintf(stderr, "graboglumps: cannot write %s\n", host_path.c_str());
 }
 
+std::string temporary_path_of(const std::string& host_path, long process_id) {
+    return host_path + "." + std::to_string(process_id) + ".tmp";
+}
+
+long current_process_id() {
+#ifdef _WIN32
+    return long(GetCurrentProcessId());
+#else
+    return long(getpid());
+#endif
+}
+
+void file_refresh(const std::string& path) {
+    host_file_refresh(map_path(path).c_str());
+}
+
 void file_open_replace(const std::string& path) {
     file_close();
     slot.mode = SlotMode::replace;
     slot.target = map_path(path);
-    slot.temporary = slot.target + ".tmp";
+    slot.temporary = temporary_path_of(slot.target, current_process_id());
     const int fd = open(slot.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OPEN_FLAGS, 0666);
     if (fd >= 0) slot.out = fdopen(fd, "wb");
     if (!slot.out) {
@@ -374,7 +391,8 @@ void file_write_int(int32_t value) {
     write_bytes(std::to_string(value) + "\r\n");
 }
 
-void file_close() {
+bool file_close() {
+    bool ok = true;
     switch (slot.mode) {
         case SlotMode::closed:
         case SlotMode::input:
@@ -382,14 +400,18 @@ void file_close() {
         case SlotMode::append:
             if (slot.out) {
                 const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
-                if (std::fclose(slot.out) != 0 || failed)
+                if (std::fclose(slot.out) != 0 || failed) {
                     std::fprintf(stderr, "graboglumps: writing a file failed\n");
-                else
+                    ok = false;
+                } else {
                     host_file_written(slot.target.c_str());
+                }
+            } else {
+                ok = false;
             }
             break;
         case SlotMode::replace: {
-            bool ok = slot.out && !slot.write_failed;
+            ok = slot.out && !slot.write_failed;
             if (slot.out) {
                 ok = ok && std::fflush(slot.out) == 0 && !std::ferror(slot.out);
                 ok = ok && flush_to_disk(slot.out) == 0;
@@ -407,6 +429,7 @@ void file_close() {
         }
     }
     slot = FileSlot();
+    return ok;
 }
 
 // unlink, not remove: a folder of that name is never taken away.

@@ -46,6 +46,12 @@ void host_sound_play(const char* path);
 // do nothing.
 void host_file_written(const char* path);
 
+// The game is about to read `path` (a host path as above) again, and another copy of the game
+// (another process, another browser tab) may have written it meanwhile. Hosts whose files do
+// not last by themselves (the browser) bring the file kept in lasting storage back to `path`
+// here, where there is one; the others do nothing, their file is the lasting one.
+void host_file_refresh(const char* path);
+
 // The system's short alert sound (line input: Delete at the end of the text).
 void host_alert();
 

@@ -27,6 +27,8 @@ int present_count = 0;
 long reading_count = 0;
 int alert_count = 0;
 std::vector<std::string> written_files;
+std::vector<std::string> refreshed_files;
+std::function<void(const std::string&)> refresh_action;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
 
@@ -51,6 +53,8 @@ void reset(double step) {
     sound_calls.clear();
     present_count = alert_count = 0;
     written_files.clear();
+    refreshed_files.clear();
+    refresh_action = nullptr;
     reading_count = 0;
     placed_x = placed_y = -1;
     placements = 0;
@@ -110,6 +114,10 @@ int presents() { return present_count; }
 long readings() { return reading_count; }
 int alerts() { return alert_count; }
 const std::vector<std::string>& files_written() { return written_files; }
+const std::vector<std::string>& files_refreshed() { return refreshed_files; }
+void on_file_refresh(std::function<void(const std::string&)> action) {
+    refresh_action = std::move(action);
+}
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
 int mouse_placements() { return placements; }
@@ -165,4 +173,8 @@ void host_mouse_placed(int x, int y) {
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
 void host_alert() { ++alert_count; }
 void host_file_written(const char* path) { written_files.push_back(path); }
+void host_file_refresh(const char* path) {
+    refreshed_files.push_back(path);
+    if (refresh_action) refresh_action(path);
+}
 void host_exit(int code) { throw ProgramEnded{code}; }

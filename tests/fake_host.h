@@ -3,6 +3,7 @@
 // past a scripted event), input scripted on that clock, recorded
 // sounds, counted presentations, and program_end turned into an exception.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ std::vector<std::string> sound_names();  // just the paths, in order
 int presents();
 long readings();  // clock readings so far: how often the game looked at the clock
 int alerts();
-const std::vector<std::string>& files_written();  // host_file_written paths, in order
+const std::vector<std::string>& files_written();    // host_file_written paths, in order
+const std::vector<std::string>& files_refreshed();  // host_file_refresh paths, in order
+// Runs at every host_file_refresh with its path, as a browser fetches the file another tab
+// kept: a test lets "another copy of the game" write the file there.
+void on_file_refresh(std::function<void(const std::string& path)> action);
 int last_mouse_x();
 int last_mouse_y();
 int mouse_placements();

@@ -3,8 +3,8 @@
 # DLL beyond Windows' own; ./test.sh does so before the tests, and the test windows.build
 # brings it up to date), then
 #   windows.unit_tests  the unit tests on the Windows C runtime, under Wine
-#   windows.smoke       the end-to-end scripts of the desktop build, smoke.sh and
-#                       highscore.sh, with the program under Wine and Xvfb
+#   windows.smoke       the end-to-end scripts of the desktop build, smoke.sh,
+#                       highscore.sh and two_copies.sh, with the program under Wine and Xvfb
 #   windows.host        tests/e2e/windows.sh: what is the Windows host's own (finding its
 #                       folder, scaling, Alt+Enter, the mouse, Alt+F4, the scale setting)
 #   windows.gamepad     tests/e2e/windows_gamepad.sh: controllers through XInput, from a
@@ -29,7 +29,7 @@ if(NOT GRABO_SANITIZE)
 
     if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
       add_test(NAME windows.smoke COMMAND tools/wine_run.sh ${WIN_BUILD}
-        sh -c "bash tests/e2e/smoke.sh && bash tests/e2e/highscore.sh"
+        sh -c "bash tests/e2e/smoke.sh && bash tests/e2e/highscore.sh && bash tests/e2e/two_copies.sh"
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
       # In a prefix of its own: a Wine prefix keeps the screen size of its first X server.
       add_test(NAME windows.host COMMAND tools/wine_run.sh ${WIN_BUILD} bash tests/e2e/windows.sh

@@ -60,5 +60,6 @@ void host_sleep(double seconds) {
     nap(seconds > 10.0 ? 10.0 : seconds);
 }
 
-// Files on a desktop last by themselves.
+// Files on a desktop last by themselves: nothing to keep, nothing to fetch back.
 void host_file_written(const char*) {}
+void host_file_refresh(const char*) {}

@@ -73,5 +73,6 @@ void host_sleep(double seconds) {
     Sleep(DWORD((seconds > 10.0 ? 10.0 : seconds) * 1000.0));
 }
 
-// Files on a desktop last by themselves.
+// Files on a desktop last by themselves: nothing to keep, nothing to fetch back.
 void host_file_written(const char*) {}
+void host_file_refresh(const char*) {}

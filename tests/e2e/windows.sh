@@ -4,7 +4,7 @@
 # is Cyrillic and the working folder has a Data folder of its own; full screen on a 1024 x
 # 768 desktop with the page scaled to fill it, Alt+Enter to an 800 x 600 window showing the
 # page pixel for pixel and back, the mouse as a relative control (a move down and a click
-# choose "SPIEL BEENDEN", which writes the high score list and ends with 0), Alt+F4 ending
+# choose "SPIEL BEENDEN", which ends with 0 and writes no list: nothing was added to it), Alt+F4 ending
 # the game with 0 without writing the list, the program alone saying once, in a message box,
 # that its files are missing, then playing on, and the window's size at a scale of 150 %;
 # XInput there (Wine's, with no controller) and not there.
@@ -64,8 +64,7 @@ e2e_mouse_move 0 40
 e2e_wait_screen "the marker off entry 1, full screen" marker_left_entry_1
 e2e_click 1
 e2e_expect_exit 0
-[[ $(tr -cd '\n' <"$high" | wc -c) == 20 && $(grep -c $'\r$' "$high") == 20 ]] ||
-    e2e_fail "Data/High.dat is not 20 CR LF lines: $(od -c "$high" | head -3)"
+[[ ! -e $high ]] || e2e_fail "quitting wrote the unchanged list: $(od -c "$high" | head -3)"
 [[ -z $(ls -A "$elsewhere/Data") ]] || e2e_fail "wrote into the working folder's Data"
 # Wine's XInput was there, with no controller.
 if grep -q "no gamepads" "$E2E_GAME_OUT.err"; then e2e_fail "XInput was not loaded"; fi

@@ -4,10 +4,12 @@
 # libraries, Xlib and the C and C++ runtime, nothing of the build) and its desktop entry and
 # AppStream data with their validators. Then, as root only (else exit 77, skipped): installs
 # it with apt-get, starts /usr/games/graboglumps as a freshly made user under Xvfb from a
-# folder without game files, sees the menu, quits through "SPIEL BEENDEN" and finds the
-# user's list in ~/.local/share/graboglumps/Data/High.dat; starts it again over a list of
-# the user's own, which the menu shows and which stays as it was; finds the shared folder
-# unchanged; and removes the package and the user again.
+# folder without game files, sees the menu and quits through "SPIEL BEENDEN" (no list is
+# written: nothing was added); plays a level of the user's own in place of level 1 and enters
+# a result, which goes into ~/.local/share/graboglumps/Data/High.dat; starts it again, the
+# menu showing that list, which stays as it was; starts it with the user's Data folder not
+# writable, which still shows the menu; finds the shared folder unchanged; and removes the
+# package and the user again.
 # E2E_KEEP=1 keeps screenshots and logs.
 source "$(dirname "$0")/../e2e/lib.sh"
 BUILD=${PKG_BUILD:?}
@@ -147,18 +149,44 @@ e2e_wait_screen "the marker at entry 1" e2e_bmp_is 300 418 "$sprites/Vstein.bmp"
 e2e_tap_until Down "the marker at entry 2" e2e_bmp_is 300 466 "$sprites/Vstein.bmp"
 e2e_hold_key Return
 e2e_expect_exit 0
-expected=$E2E_TMP/High.empty
-for _ in {1..10}; do printf '""\r\n0\r\n'; done >"$expected"
-[[ -f $high ]] || e2e_fail "no $high after quitting through the menu"
+[[ -d $folder/Data && -L $folder/Data/l01.dat ]] || e2e_fail "no game folder with level links in $folder"
+[[ ! -e $high ]] || e2e_fail "quitting wrote the unchanged list: $(od -c "$high" | head)"
+[[ -z $(ls -A "$empty") ]] || e2e_fail "files in the folder the game was started from: $(ls -A "$empty")"
+
+# Second start with a level 1 of the user's own in place of the link (the launcher leaves it):
+# the player at (1, 1) on a floor of wall, an apple to his right, a wall with bananas behind
+# it. A step right scores 5; two lives given up with Esc lead to the name entry, and the list
+# is written as the user's.
+rm "$folder/Data/l01.dat"
+printf '1,1\r\n4,2\r\n0\r\n0,10\r\n30,10\r\n10,10\r\n31,10\r\n' >"$folder/Data/l01.dat"
+chown "$user:$gid" "$folder/Data/l01.dat"
+e2e_start "$empty" "$E2E_TMP/as_user"
+e2e_wait_window
+e2e_wait_text 36 40 "SOUND EIN" "the menu at the second start"
+e2e_hold_key Return
+e2e_wait_text 36 2 "PUNKTE:       0" "the status line of the user's level 1"
+e2e_hold_key Right
+e2e_wait_text 36 2 "PUNKTE:       5" "5 points for the apple"
+e2e_hold_key Escape
+e2e_wait_text 36 30 "LEBEN:  1" "one life left after Esc"
+e2e_hold_key Escape
+E2E_TIMEOUT=30 e2e_wait_text 20 35 "Namen bitte eingeben? " "the name entry"
+e2e_type "Tester"
+e2e_wait_text 20 35 "Namen bitte eingeben? Tester" "the typed name"
+e2e_key Return
+e2e_wait_text 14 37 "Tester            " "the name in the menu's list"
+e2e_hold_key Escape
+e2e_expect_exit 0
+expected=$E2E_TMP/High.expected
+{
+    printf '"Tester"\r\n5\r\n'
+    for _ in {2..10}; do printf '""\r\n0\r\n'; done
+} >"$expected"
 cmp -s "$high" "$expected" || e2e_fail "$high: $(od -c "$high" | head)"
 [[ $(stat -c %U "$high") == "$user" ]] || e2e_fail "$high belongs to $(stat -c %U "$high")"
 [[ -z $(ls -A "$empty") ]] || e2e_fail "files in the folder the game was started from: $(ls -A "$empty")"
 
-# Second start over a list of the user's own: shown in the menu, and left as it is by the
-# launcher and by Esc.
-printf '"Tester"\r\n5\r\n' >"$high"
-for _ in {2..10}; do printf '""\r\n0\r\n'; done >>"$high"
-chown "$user:$gid" "$high"
+# Third start over that list: shown in the menu, and left as it is by the launcher and by Esc.
 cp "$high" "$E2E_TMP/High.own"
 e2e_start "$empty" "$E2E_TMP/as_user"
 e2e_wait_window
@@ -166,7 +194,21 @@ e2e_wait_text 14 37 "Tester            " "the user's own list in the menu"
 e2e_expect_text 14 55 "     5"
 e2e_hold_key Escape
 e2e_expect_exit 0
-cmp -s "$high" "$E2E_TMP/High.own" || e2e_fail "the second start changed $high: $(od -c "$high" | head)"
+cmp -s "$high" "$E2E_TMP/High.own" || e2e_fail "the third start changed $high: $(od -c "$high" | head)"
+
+# With the user's Data folder not writable, the launcher cannot renew a link there: it warns
+# and the game starts all the same.
+rm "$folder/Data/l02.dat"
+chmod a-w "$folder/Data"
+e2e_start "$empty" "$E2E_TMP/as_user"
+e2e_wait_window
+e2e_wait_text 14 37 "Tester            " "the menu with the Data folder not writable"
+e2e_hold_key Escape
+e2e_expect_exit 0
+chmod u+w "$folder/Data"
+grep -q "graboglumps: warning: .*l02.dat" "$E2E_GAME_OUT.err" ||
+    e2e_fail "no warning about the link that could not be made: $(cat "$E2E_GAME_OUT.err")"
+cmp -s "$high" "$E2E_TMP/High.own" || e2e_fail "the start without a writable Data folder changed $high"
 
 # The shared folder is as the package left it, and holds nothing else.
 dpkg --verify graboglumps || e2e_fail "installed files changed"
