@@ -360,22 +360,30 @@ void file_write_int(int32_t value) {
     write_bytes(std::to_string(value) + "\r\n");
 }
 
-void file_close() {
+void file_write_bytes(const std::string& bytes) {
+    write_bytes(bytes);
+}
+
+bool file_close() {
+    bool ok = true;
     switch (slot.mode) {
         case SlotMode::closed:
         case SlotMode::input:
             break;
         case SlotMode::append:
+            ok = slot.out != nullptr;
             if (slot.out) {
                 const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
-                if (std::fclose(slot.out) != 0 || failed)
+                if (std::fclose(slot.out) != 0 || failed) {
+                    ok = false;
                     std::fprintf(stderr, "graboglumps: writing a file failed\n");
-                else
+                } else {
                     host_file_written(slot.target.c_str());
+                }
             }
             break;
         case SlotMode::replace: {
-            bool ok = slot.out && !slot.write_failed;
+            ok = slot.out && !slot.write_failed;
             if (slot.out) {
                 ok = ok && std::fflush(slot.out) == 0 && !std::ferror(slot.out);
                 ok = ok && flush_to_disk(slot.out) == 0;
@@ -393,6 +401,7 @@ void file_close() {
         }
     }
     slot = FileSlot();
+    return ok;
 }
 
 // unlink, not remove: a folder of that name is never taken away.

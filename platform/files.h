@@ -23,7 +23,11 @@ void file_skip_items(int64_t count);
 std::string file_read_string();
 void file_write_string(const std::string& text);
 void file_write_int(int32_t value);
-void file_close();
+// Writes the bytes as they are (a whole level file).
+void file_write_bytes(const std::string& bytes);
+// Closes file number 1. False when something written could not be put in place (the file
+// replaced by file_open_replace then stays as it was).
+bool file_close();
 void file_delete(const std::string& path);
 
 // Reads a whole host file, at most `limit` bytes; false when it cannot be opened.
