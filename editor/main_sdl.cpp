@@ -1,0 +1,11 @@
+// The level editor on the SDL host: the arguments go to the editor, which does the rest.
+#include <string>
+#include <vector>
+
+#include "editor/editor.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    return editor_main(args);
+}
