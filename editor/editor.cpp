@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "editor/texts.h"
 #include "platform/platform.h"
@@ -617,6 +619,14 @@ void editor_run(Editor& ed) {
         if (ed.redraw) editor_draw(ed);
         clock_idle_until_input(clock_seconds() + IDLE_WAKE);
     }
+}
+
+std::vector<std::string> editor_absolute_arguments(const std::vector<std::string>& args) {
+    const EditorTarget target = parse_editor_arguments(args);
+    if (target.bad || target.slot != 0) return args;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(target.path, ec);
+    return {ec ? target.path : absolute.string()};
 }
 
 int editor_main(const std::vector<std::string>& args) {

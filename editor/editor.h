@@ -95,3 +95,5 @@ void editor_centre_on(Editor& ed, int32_t x, int32_t y);
 // The program: the page and sprites, the level that the arguments name, the editor's loop.
 // Returns the exit code (2 for arguments it does not understand).
 int editor_main(const std::vector<std::string>& args);
+// The arguments with a file's path made absolute, for a host that changes its folder.
+std::vector<std::string> editor_absolute_arguments(const std::vector<std::string>& args);

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "platform/sound.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    return editor_main(args);
+    program_end(editor_main(args));
 }

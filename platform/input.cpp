@@ -125,6 +125,7 @@ void mouse_wheel_take(int32_t& dx, int32_t& dy) {
 }
 
 void input_want_control_letters(bool want) { control_letters_wanted = want; }
+bool input_control_letters_wanted() { return control_letters_wanted; }
 void input_take_close_requests(bool take) { close_requests_taken = take; }
 
 bool input_take_arrival() {

@@ -44,6 +44,9 @@ void mouse_wheel_take(int32_t& dx, int32_t& dy);
 // Ctrl+Z 26), and close requests that only push extended key 107 and leave the ending to the
 // program. Both off for the game.
 void input_want_control_letters(bool want);
+// Whether the program wants them (a browser keeps Ctrl with a letter and the function keys
+// for itself unless the program does).
+bool input_control_letters_wanted();
 void input_take_close_requests(bool take);
 // Whether the window was asked to close since the last call (while close requests are taken).
 bool close_request_take();
