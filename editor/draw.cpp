@@ -191,6 +191,8 @@ void draw_panel(const Editor& ed) {
         const int x = EDITOR_PANEL_X + (entry % EDITOR_PALETTE_COLUMNS) * EDITOR_CELL;
         const int y = (entry / EDITOR_PALETTE_COLUMNS) * EDITOR_CELL;
         if (const Image* image = entry_image(entry)) draw_image(x, y, *image);
+        // The empty tile is black: a dim outline shows where it is.
+        if (entry == 0) frame(x, y, EDITOR_CELL, EDITOR_CELL, COLOUR_HANDLE, 1);
         if (entry == ed.palette) frame(x, y, EDITOR_CELL, EDITOR_CELL, COLOUR_CHOSEN, 3);
     }
     // The palette's last row has room left: the size of a level cell there stays black.
@@ -215,8 +217,8 @@ void draw_panel(const Editor& ed) {
     const LevelData& lv = ed.edit.level;
     int row = EDITOR_STATE_ROW;
     print_at(row++, 71,
-             ed.slot > 0 ? "STUFE " + two_digits(ed.slot) + "  \x1B BILD AUF  BILD AB \x1A"
-                         : "DATEI " + ed.path,
+             ed.slot > 0 ? "STUFE " + two_digits(ed.slot) + "  (BILD AUF/AB WECHSELT)"
+                         : "DATEI " + ed.path.substr(ed.path.size() > 24 ? ed.path.size() - 24 : 0),
              30);
     print_at(row++, 71,
              "GR\x99\xE1"

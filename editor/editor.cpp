@@ -461,7 +461,7 @@ void handle_key(Editor& ed, const std::string& key) {
                 editor_test_play(ed);
                 break;
             case EXT_F1 + 5:  // F6
-                editor_report(ed);
+                if (!editor_report(ed)) leave(ed);
                 break;
             default:
                 break;
@@ -645,6 +645,8 @@ int editor_main(const std::vector<std::string>& args) {
     host_pointer_free(true);
     static Editor ed;
     editor_open(ed, target.slot, target.path);
+    // The level first, the rule list a moment later (it takes longest on a large level).
+    editor_draw(ed);
     check_now(ed);
     editor_draw(ed);
     editor_run(ed);

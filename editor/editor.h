@@ -84,8 +84,9 @@ bool editor_save(Editor& ed);
 // Plays the level in the game's own play loop until Esc, the last life lost or the level
 // finished, then returns with the edit as it was.
 void editor_test_play(Editor& ed);
-// Computes the level report's figures into ed.report_lines, showing progress on the page.
-void editor_report(Editor& ed);
+// Computes the level report's figures into ed.report_lines, showing progress on the page
+// (Esc stops the bots early). False when the window asked to close meanwhile.
+bool editor_report(Editor& ed);
 
 // The level cell under a page pixel of the view, or false outside the view.
 bool editor_view_cell(const Editor& ed, int px, int py, int32_t& x, int32_t& y);

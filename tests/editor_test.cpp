@@ -406,6 +406,31 @@ TEST_F(EditorTest, ScrollsAndJumpsThroughTheOverview) {
     EXPECT_EQ(ed.view_x, 200 + EDITOR_VIEW_COLUMNS / 2 - EDITOR_VIEW_COLUMNS + 1);
 }
 
+// F6 has the level report's bots play the edited level; Esc stops them early.
+TEST_F(EditorTest, ReportPlaysTheBotsOnTheEditedLevel) {
+    open(8, {"#######", "#P a  #", "#######"});
+    choose(entry_of(TILE_BANANAS));
+    drag(6, 2, 6, 2);  // not saved: the bots play the edit
+    key(EXT_F1 + 5);
+    ASSERT_TRUE(ed.report);
+    std::string all;
+    for (const std::string& line : ed.report_lines) all += line + "\n";
+    EXPECT_NE(all.find("\x8EPFEL 1   BANANEN 1"), std::string::npos) << all;
+    EXPECT_NE(all.find("GIERIGER ROBOTER: FERTIG NACH 1 S"), std::string::npos) << all;
+    EXPECT_NE(all.find("ZIELLOSER ROBOTER: 30 VON 30"), std::string::npos) << all;
+    EXPECT_FALSE(clock_simulating());
+    type(" ");
+    EXPECT_FALSE(ed.report);
+    EXPECT_EQ(cell(6, 2), TILE_BANANAS);
+
+    fake_host::type_extended(soon(), EXT_F1 + 5);
+    fake_host::type_char(soon(), 27);
+    run();
+    all.clear();
+    for (const std::string& line : ed.report_lines) all += line + "\n";
+    EXPECT_NE(all.find("ABGEBROCHEN"), std::string::npos) << all;
+}
+
 // F1 shows the keys on the page; any key returns.
 TEST_F(EditorTest, HelpPageShowsTheKeys) {
     open(1, ROOM);
