@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <unistd.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include "editor/texts.h"
 #include "platform/platform.h"
@@ -624,9 +626,16 @@ void editor_run(Editor& ed) {
 std::vector<std::string> editor_absolute_arguments(const std::vector<std::string>& args) {
     const EditorTarget target = parse_editor_arguments(args);
     if (target.bad || target.slot != 0) return args;
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(target.path, ec);
-    return {ec ? target.path : absolute.string()};
+    const std::string& p = target.path;
+    const bool absolute = p[0] == '/' || p[0] == '\\' || (p.size() >= 2 && p[1] == ':');
+    char folder[4096];
+#ifdef _WIN32
+    const bool known = _getcwd(folder, sizeof folder) != nullptr;
+#else
+    const bool known = getcwd(folder, sizeof folder) != nullptr;
+#endif
+    if (absolute || !known) return args;
+    return {std::string(folder) + "/" + p};
 }
 
 int editor_main(const std::vector<std::string>& args) {
