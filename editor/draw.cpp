@@ -200,8 +200,8 @@ void draw_panel(const Editor& ed) {
         draw_image(EDITOR_PANEL_X + (entry % EDITOR_PALETTE_COLUMNS) * EDITOR_CELL,
                    (entry / EDITOR_PALETTE_COLUMNS) * EDITOR_CELL, sprites[SPR_EMPTY]);
 
-    print_at(EDITOR_TOOL_ROW, 71, "STIFT LINIE RECHTECK", 30);
-    const int tool_column = ed.tool == Tool::pen ? 71 : ed.tool == Tool::line ? 77 : 83;
+    print_at(EDITOR_TOOL_ROW, 71, " STIFT LINIE RECHTECK", 30);
+    const int tool_column = ed.tool == Tool::pen ? 72 : ed.tool == Tool::line ? 78 : 84;
     const int tool_width = ed.tool == Tool::pen ? 5 : ed.tool == Tool::line ? 5 : 8;
     frame((tool_column - 1) * 8 - 2, (EDITOR_TOOL_ROW - 1) * 16 - 1, tool_width * 8 + 4, 18,
           COLOUR_CHOSEN, 1);
@@ -217,7 +217,7 @@ void draw_panel(const Editor& ed) {
     const LevelData& lv = ed.edit.level;
     int row = EDITOR_STATE_ROW;
     print_at(row++, 71,
-             ed.slot > 0 ? "STUFE " + two_digits(ed.slot) + "  (BILD AUF/AB WECHSELT)"
+             ed.slot > 0 ? "STUFE " + two_digits(ed.slot) + "  (BILD AUF/AB)"
                          : "DATEI " + ed.path.substr(ed.path.size() > 24 ? ed.path.size() - 24 : 0),
              30);
     print_at(row++, 71,

@@ -162,11 +162,11 @@ void press_left(Editor& ed, int px, int py) {
     }
     const int row = py / 16 + 1, column = px / 8 + 1;
     if (row == EDITOR_TOOL_ROW && column >= 71) {
-        if (column <= 75)
+        if (column <= 76)
             ed.tool = Tool::pen;
-        else if (column >= 77 && column <= 81)
+        else if (column >= 78 && column <= 82)
             ed.tool = Tool::line;
-        else if (column >= 83 && column <= 90)
+        else if (column >= 84 && column <= 91)
             ed.tool = Tool::rectangle;
         ed.redraw = true;
         return;
