@@ -472,3 +472,30 @@ TEST(Edit, SavedWhereTheHistoryStood) {
     edit_set_cell(edit, 1, 1, TILE_SAND);  // no change, no step
     EXPECT_EQ(edit.history.size(), 1u);
 }
+
+// A change of size moves the starts with the cells, drops monsters cut off, and undoes and
+// redoes to the same level.
+TEST(Edit, ResizeMovesTheStartsAndUndoes) {
+    Edit edit;
+    LevelData lv = level_data_new(4, 4, TILE_SAND);
+    lv.set(4, 1, TILE_APPLE);
+    lv.player_x = lv.player_y = 2;
+    lv.monster_x = {4, 1};
+    lv.monster_y = {4, 3};
+    edit_start(edit, lv);
+    ASSERT_TRUE(edit_resize(edit, 2, -1, 0, 1, TILE_WALL2));
+    const LevelData grown = edit.level;
+    EXPECT_EQ(grown.level_width, 5);
+    EXPECT_EQ(grown.level_height, 5);
+    EXPECT_EQ(grown.at(1, 1), TILE_WALL2);
+    EXPECT_EQ(grown.at(3, 1), TILE_SAND);
+    EXPECT_EQ(grown.at(3, 5), TILE_WALL2);
+    EXPECT_EQ(grown.player_x, 4);
+    ASSERT_EQ(grown.monster_count(), 1);  // (4, 4) went with the last column
+    EXPECT_EQ(grown.monster_x[0], 3);
+    EXPECT_FALSE(edit_resize(edit, 0, 546, 0, 0, TILE_WALL1));  // beyond 550
+    edit_undo(edit);
+    EXPECT_EQ(edit.level, lv);
+    edit_redo(edit);
+    EXPECT_EQ(edit.level, grown);
+}
