@@ -649,7 +649,7 @@ int editor_main(const std::vector<std::string>& args) {
     }
     screen_open();
     load_sprites();
-    input_want_control_letters(true);
+    input_want_control_letters(EDITOR_CONTROL_LETTERS);
     input_take_close_requests(true);
     host_pointer_free(true);
     static Editor ed;

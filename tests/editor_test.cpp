@@ -41,7 +41,7 @@ protected:
         reset_all();
         root = make_game_folder();
         fake_host::set_time_limit(1000.0);
-        input_want_control_letters(true);
+        input_want_control_letters(EDITOR_CONTROL_LETTERS);
         input_take_close_requests(true);
         host_pointer_free(true);
     }
