@@ -29,7 +29,11 @@ std::string map_path(const std::string& game_path) {
     std::string p = game_path;
     for (char& c : p)
         if (c == '\\') c = '/';
-    return game_root.empty() ? p : game_root + "/" + p;
+    // The game's own paths are relative; an absolute one (a level file the editor was given)
+    // stays where it is.
+    const bool absolute = (!p.empty() && p[0] == '/') ||
+                          (p.size() >= 3 && p[1] == ':' && p[2] == '/');
+    return game_root.empty() || absolute ? p : game_root + "/" + p;
 }
 void set_game_root(const std::string& folder) {
     game_root = folder;
@@ -391,6 +395,10 @@ void file_write_int(int32_t value) {
     write_bytes(std::to_string(value) + "\r\n");
 }
 
+void file_write_bytes(const std::string& bytes) {
+    write_bytes(bytes);
+}
+
 bool file_close() {
     bool ok = true;
     switch (slot.mode) {
@@ -398,6 +406,7 @@ bool file_close() {
         case SlotMode::input:
             break;
         case SlotMode::append:
+            ok = slot.out != nullptr;
             if (slot.out) {
                 const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
                 if (std::fclose(slot.out) != 0 || failed) {
@@ -406,8 +415,6 @@ bool file_close() {
                 } else {
                     host_file_written(slot.target.c_str());
                 }
-            } else {
-                ok = false;
             }
             break;
         case SlotMode::replace: {

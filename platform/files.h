@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// Maps a game path ("Data\High.dat") to a host path below the game's root folder.
+// Maps a game path ("Data\High.dat") to a host path below the game's root folder; an
+// absolute path ("/home/...", "C:\...") stays as it is.
 std::string map_path(const std::string& game_path);
 // The folder that game paths are relative to; "" is the working directory (tests change it).
 void set_game_root(const std::string& folder);
@@ -34,6 +35,8 @@ void file_skip_items(int64_t count);
 std::string file_read_string();
 void file_write_string(const std::string& text);
 void file_write_int(int32_t value);
+// Writes the bytes as they are (a whole level file).
+void file_write_bytes(const std::string& bytes);
 // Closes the open file; false when a file being written could not be completed (or, for
 // file_open_replace, put in place), which has been reported on stderr.
 bool file_close();

@@ -9,6 +9,8 @@
 #                       folder, scaling, Alt+Enter, the mouse, Alt+F4, the scale setting)
 #   windows.gamepad     tests/e2e/windows_gamepad.sh: controllers through XInput, from a
 #                       stand-in DLL
+#   windows.editor      tests/e2e/editor.sh with graboglumps-editor.exe: paints, saves, and
+#                       the game plays what was saved
 # each in a throw-away Wine prefix (tools/wine_run.sh). `ctest -L windows` runs them all.
 # Registered when the cross compiler and Wine are there (tools/install_deps.sh test).
 if(NOT GRABO_SANITIZE)
@@ -36,8 +38,12 @@ if(NOT GRABO_SANITIZE)
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
       add_test(NAME windows.gamepad COMMAND tools/wine_run.sh ${WIN_BUILD}
         bash tests/e2e/windows_gamepad.sh WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(windows.smoke windows.host windows.gamepad PROPERTIES TIMEOUT 400
-        LABELS windows
+      # The level editor's end-to-end script with graboglumps-editor.exe.
+      add_test(NAME windows.editor COMMAND tools/wine_run.sh ${WIN_BUILD}
+        sh -c "E2E_EDITOR='${WIN_BUILD}/graboglumps-editor.exe' E2E_RUNNER_FOR='${WIN_BUILD}/graboglumps-editor.exe' bash tests/e2e/editor.sh"
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set_tests_properties(windows.smoke windows.host windows.gamepad windows.editor PROPERTIES
+        TIMEOUT 400 LABELS windows
         FIXTURES_REQUIRED windows_build
         ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")
     endif()

@@ -15,6 +15,9 @@ constexpr int32_t LAST_ANIM_PHASE = 6;  // anim_phase runs 0..6
 // One game: score, lives and state set, the level loaded and shown, the play loop until
 // game over, then the high score entry if the result earns one.
 void play_game();
+// Its start: score, lives and state set, the level loaded and shown with its password and
+// the "next" sound, the play loop's clocks started.
+void begin_game();
 // The four clock readings that start the play loop's periods and the sound window.
 void start_play_clocks();
 // Runs passes of the play loop until game_state is 2.
