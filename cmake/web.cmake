@@ -31,3 +31,16 @@ set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL})
 file(GLOB_RECURSE WEB_PACKED_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/Data/* ${CMAKE_SOURCE_DIR}/Sprites/* ${CMAKE_SOURCE_DIR}/Wave/*)
 set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_FILES})
+
+# The level editor beside the game: editor.html (editor.js, editor.wasm, editor.data) on the
+# same host, the same page and the same kept files (IndexedDB), so that the game page plays
+# what the editor saved.
+set(WEB_EDITOR_HOST_SOURCES ${WEB_HOST_SOURCES})
+list(FILTER WEB_EDITOR_HOST_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_executable(graboglumps_editor ${CMAKE_SOURCE_DIR}/editor/main_web.cpp ${WEB_EDITOR_HOST_SOURCES})
+target_link_libraries(graboglumps_editor PRIVATE editor_core game_core)
+set_target_properties(graboglumps_editor PROPERTIES
+  OUTPUT_NAME editor SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+get_target_property(WEB_LINK_OPTIONS graboglumps LINK_OPTIONS)
+target_link_options(graboglumps_editor PRIVATE ${WEB_LINK_OPTIONS})
+set_property(TARGET graboglumps_editor APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEB_PACKED_FILES})

@@ -18,10 +18,19 @@ add_executable(graboglumps WIN32 ${WIN32_HOST_SOURCES} ${CMAKE_BINARY_DIR}/packa
 target_link_libraries(graboglumps PRIVATE -Wl,--start-group game_core -Wl,--end-group winmm)
 set_target_properties(graboglumps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
+# The level editor beside it, on the same host.
+set(WIN32_EDITOR_HOST_SOURCES ${WIN32_HOST_SOURCES})
+list(FILTER WIN32_EDITOR_HOST_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_executable(graboglumps-editor WIN32 ${CMAKE_SOURCE_DIR}/editor/main_win32.cpp
+  ${WIN32_EDITOR_HOST_SOURCES} ${CMAKE_BINARY_DIR}/packaging/graboglumps.rc)
+target_link_libraries(graboglumps-editor PRIVATE
+  -Wl,--start-group editor_core game_core -Wl,--end-group winmm)
+set_target_properties(graboglumps-editor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # The zip.
 configure_file(${WIN_PKG_DIR}/README.txt.in ${CMAKE_BINARY_DIR}/packaging/README.txt @ONLY
   NEWLINE_STYLE CRLF)
-install(TARGETS graboglumps RUNTIME DESTINATION .)
+install(TARGETS graboglumps graboglumps-editor RUNTIME DESTINATION .)
 # Only the game's own files: no High.dat or leftovers of a game played in the source tree.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data ${CMAKE_SOURCE_DIR}/Sprites ${CMAKE_SOURCE_DIR}/Wave
   DESTINATION .

@@ -24,6 +24,8 @@ void host_sleep(double seconds) {
     stub_time += seconds;
 }
 void host_mouse_placed(int, int) {}
+void host_pointer_free(bool) {}
+void host_unsaved_work(bool) {}
 void host_sound_play(const char*) {}
 void host_alert() {}
 void host_file_written(const char*) {}

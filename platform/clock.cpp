@@ -34,9 +34,11 @@ void platform_pump() {
         present_now(now);
 }
 
-void clock_idle_until(double t) {
+// Waits until t, or with `on_input` until input arrives first.
+static void idle_until(double t, bool on_input) {
     for (;;) {
         platform_pump();
+        if (on_input && input_take_arrival()) return;
         const double now = host_clock();
         if (!(now < t)) return;
         // A changed, unlocked page is due at the next refresh, or ahead of t (see above).
@@ -58,6 +60,14 @@ void clock_idle_until(double t) {
         }
         if (wake - now > spin) host_wait_events(wake - now - spin);
     }
+}
+
+void clock_idle_until(double t) {
+    idle_until(t, false);
+}
+
+void clock_idle_until_input(double t) {
+    idle_until(t, true);
 }
 
 double clock_seconds() {

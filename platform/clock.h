@@ -8,6 +8,9 @@ double clock_seconds();
 // anything they wait for can change; their own readings and strict comparisons stay as they
 // are, so a rule sees the same readings as in a loop that never sleeps, only fewer of them.
 void clock_idle_until(double t);
+// The same, but it returns as soon as any input arrives (input_take_arrival): for a program
+// that acts on input as it comes, and otherwise only at t.
+void clock_idle_until_input(double t);
 
 // The last stretch before a deadline that is spun on the clock rather than slept, so that
 // deadlines are met to a few microseconds whatever the host's sleeping precision. (A longer

@@ -29,7 +29,11 @@ std::string map_path(const std::string& game_path) {
     std::string p = game_path;
     for (char& c : p)
         if (c == '\\') c = '/';
-    return game_root.empty() ? p : game_root + "/" + p;
+    // The game's own paths are relative; an absolute one (a level file the editor was given)
+    // stays where it is.
+    const bool absolute = (!p.empty() && p[0] == '/') ||
+                          (p.size() >= 3 && p[1] == ':' && p[2] == '/');
+    return game_root.empty() || absolute ? p : game_root + "/" + p;
 }
 void set_game_root(const std::string& folder) {
     game_root = folder;

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// Maps a game path ("Data\High.dat") to a host path below the game's root folder.
+// Maps a game path ("Data\High.dat") to a host path below the game's root folder; an
+// absolute path ("/home/...", "C:\...") stays as it is.
 std::string map_path(const std::string& game_path);
 // The folder that game paths are relative to; "" is the working directory (tests change it).
 void set_game_root(const std::string& folder);

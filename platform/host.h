@@ -29,7 +29,8 @@ double host_clock();
 void host_wait_events(double seconds);
 
 // Delivers pending window-system events to the input state (the input_* calls of
-// platform/input.h). A close request pushes extended key 107 and then ends the program.
+// platform/input.h). A close request pushes extended key 107 and then ends the program,
+// unless the program takes close requests itself (input_close_request says which).
 void host_pump_events();
 
 // Sleeps about the given time (waits that are allowed to take time: line input, pauses).
@@ -56,6 +57,16 @@ void host_file_written(const char* path);
 
 // The system's short alert sound (line input: Delete at the end of the text).
 void host_alert();
+
+// The level editor's pointer: with `free` the system's pointer is shown and moves freely
+// over the page, and the host feeds its page position with input_mouse_position; without,
+// the pointer is the game's relative control again (hidden, motion fed as motion).
+void host_pointer_free(bool free);
+
+// Whether the program holds work that leaving would lose. Hosts whose window can be closed
+// without asking the program (the browser's tab) ask the player first while it does; the
+// others do nothing (their close request reaches the program, see input_close_request).
+void host_unsaved_work(bool unsaved);
 
 // Gives the display back and ends the process with the exit code.
 [[noreturn]] void host_exit(int code);

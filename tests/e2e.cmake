@@ -39,7 +39,7 @@ find_program(E2E_XVFB Xvfb)
 find_program(E2E_XDOTOOL xdotool)
 find_program(E2E_XWD xwd)
 if(E2E_XVFB AND E2E_XDOTOOL AND E2E_XWD AND E2E_X11_FOUND)
-  foreach(name smoke host highscore bad_files gamepad desktop)
+  foreach(name smoke host highscore bad_files gamepad desktop editor)
     add_test(NAME e2e_${name} COMMAND bash ${E2E_DIR}/${name}.sh)
     set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 180 LABELS e2e
       ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")

@@ -29,6 +29,8 @@ int alert_count = 0;
 std::vector<std::string> written_files;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
+bool pointer_is_free = false;
+bool work_unsaved = false;
 
 void add(double t, std::function<void()> action) {
     Event e{t, next_order++, std::move(action)};
@@ -55,6 +57,8 @@ void reset(double step) {
     placed_x = placed_y = -1;
     placements = 0;
     close_pending = false;
+    pointer_is_free = false;
+    work_unsaved = false;
 }
 
 void set_step(double step) { clock_step = step; }
@@ -95,9 +99,17 @@ void focus(double t, bool active) {
 }
 void close_window(double t) {
     add(t, [] {
-        input_push_extended(EXT_CLOSE);
-        close_pending = true;
+        if (input_close_request()) close_pending = true;
     });
+}
+void mouse_at(double t, int x, int y) {
+    add(t, [x, y] { input_mouse_position(x, y); });
+}
+void wheel(double t, int dx, int dy) {
+    add(t, [dx, dy] { input_mouse_wheel(dx, dy); });
+}
+void control_letter(double t, int letter) {
+    add(t, [letter] { input_control_letter(letter); });
 }
 
 const std::vector<SoundCall>& sounds() { return sound_calls; }
@@ -113,6 +125,8 @@ const std::vector<std::string>& files_written() { return written_files; }
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
 int mouse_placements() { return placements; }
+bool pointer_free() { return pointer_is_free; }
+bool unsaved_work() { return work_unsaved; }
 
 }  // namespace fake_host
 
@@ -161,6 +175,9 @@ void host_mouse_placed(int x, int y) {
     placed_y = y;
     ++placements;
 }
+
+void host_pointer_free(bool free) { pointer_is_free = free; }
+void host_unsaved_work(bool unsaved) { work_unsaved = unsaved; }
 
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
 void host_alert() { ++alert_count; }

@@ -41,7 +41,12 @@ void type_extended(double t, int code);
 void mouse_move(double t, int dx, int dy);
 void mouse_buttons(double t, int mask);
 void focus(double t, bool active);  // releases all keys; the pointer has no position while inactive
-void close_window(double t);        // extended key 107, then the program ends with 0
+void close_window(double t);        // extended key 107, then the program ends with 0 (unless
+                                    // the program takes close requests itself)
+// The free pointer (host_pointer_free) over page pixel (x, y); the wheel; a letter with Ctrl.
+void mouse_at(double t, int x, int y);
+void wheel(double t, int dx, int dy);
+void control_letter(double t, int letter);
 
 const std::vector<SoundCall>& sounds();
 std::vector<std::string> sound_names();  // just the paths, in order
@@ -52,5 +57,7 @@ const std::vector<std::string>& files_written();  // host_file_written paths, in
 int last_mouse_x();
 int last_mouse_y();
 int mouse_placements();
+bool pointer_free();  // as last set by host_pointer_free
+bool unsaved_work();  // as last set by host_unsaved_work
 
 }  // namespace fake_host

@@ -194,6 +194,8 @@ TEST(LevelRules, BreachesNameTheirCells) {
               "(3,4): opening to the edge of the grid\n"
               "(3,4): floor is not a wall under a column with a heavy object\n");
     for (const LevelBreach& b : got) {
-        if (b.kind != LevelBreach::no_collectible) EXPECT_TRUE(b.has_cell);
+        if (b.kind != LevelBreach::no_collectible) {
+            EXPECT_TRUE(b.has_cell);
+        }
     }
 }

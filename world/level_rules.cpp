@@ -228,8 +228,8 @@ std::vector<LevelBreach> check_level_rules(const LevelData& lv, const LevelRuleO
         while (!more.empty()) {
             const auto [x, y] = more.back();
             more.pop_back();
-            const bool sees[4] = {x - VIEW_LEFT<1, x + VIEW_RIGHT> w,
-                                  y - VIEW_UP<1, y + VIEW_DOWN> h};
+            const bool sees[4] = {x - FRAME_LEFT<1, x + FRAME_RIGHT> w,
+                                  y - FRAME_UP<1, y + FRAME_DOWN> h};
             for (int s = 0; s < 4; ++s)
                 if (sees[s] && (sides[s].cells++ == 0 ||
                                 std::make_pair(x, y) < std::make_pair(sides[s].x, sides[s].y)))
@@ -324,9 +324,10 @@ std::string level_breach_text(const LevelBreach& b) {
         case K::frame:
             return cell + ": reachable, but the view from it shows the void beyond the level's " +
                    SIDES[b.a & 3] + " edge (" + std::to_string(b.b) +
-                   " such cells; the frame needs " + std::to_string(VIEW_LEFT) + " columns left, " +
-                   std::to_string(VIEW_RIGHT) + " right, " + std::to_string(VIEW_UP) +
-                   " rows above, " + std::to_string(VIEW_DOWN) + " below)";
+                   " such cells; the frame needs " + std::to_string(FRAME_LEFT) +
+                   " columns left, " + std::to_string(FRAME_RIGHT) + " right, " +
+                   std::to_string(FRAME_UP) + " rows above, " + std::to_string(FRAME_DOWN) +
+                   " below)";
         case K::falls_out:
             return cell + ": nothing below this heavy object, it can fall out of the level";
         case K::floor_heavy:

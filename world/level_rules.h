@@ -61,7 +61,7 @@ struct LevelBreach {
 };
 
 // The view around the player's cell: columns x - 9 .. x + 10, rows y - 7 .. y + 6.
-constexpr int32_t VIEW_LEFT = 9, VIEW_RIGHT = 10, VIEW_UP = 7, VIEW_DOWN = 6;
+constexpr int32_t FRAME_LEFT = 9, FRAME_RIGHT = 10, FRAME_UP = 7, FRAME_DOWN = 6;
 
 struct LevelRuleOptions {
     bool frame = true;  // check that the view never leaves the level

@@ -46,6 +46,9 @@ bool relative_refused = false;
 bool pointer_taken = true;  // the game starts with the pointer; focus leaving gives it back
 int pointer_page_x = 400;   // refused mode: the game's pointer as last fed in
 int pointer_page_y = 300;
+// The level editor's free pointer (host_pointer_free): shown, never relative, its page
+// position fed in.
+bool pointer_free_mode = false;
 
 double refresh_interval = 1.0 / 60.0;
 // The layout: the scaler made for the output's size, with the page's place in it.
@@ -219,6 +222,10 @@ void key_pressed(const SDL_KeyboardEvent& key) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
+    // Ctrl with a letter of the keyboard's layout (the editor's Ctrl+S, Ctrl+Z, ...).
+    if ((key.keysym.mod & KMOD_CTRL) && !(key.keysym.mod & KMOD_ALT) && key.keysym.sym >= 'a' &&
+        key.keysym.sym <= 'z')
+        input_control_letter(int(key.keysym.sym));
     if (!key.repeat && !scancode_held[sc]) {
         scancode_held[sc] = true;
         input_hold_code(key_game_code(k), true);
@@ -245,6 +252,12 @@ void page_position(int wx, int wy, int* px, int* py) {
 }
 
 void mouse_moved(const SDL_MouseMotionEvent& motion) {
+    if (pointer_free_mode) {
+        int px = 0, py = 0;
+        page_position(motion.x, motion.y, &px, &py);
+        input_mouse_position(px, py);
+        return;
+    }
     if (relative_refused) {
         int px = 0, py = 0;
         page_position(motion.x, motion.y, &px, &py);
@@ -273,6 +286,7 @@ int button_index(uint8_t button) {
 
 // Relative mode on or off; a refusal is final (and said once).
 void set_relative(bool on) {
+    if (pointer_free_mode) on = false;
     if (!relative_refused && on != relative_mouse) {
         if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) {
             relative_mouse = on;
@@ -283,14 +297,15 @@ void set_relative(bool on) {
         }
     }
     // Hidden while the game has the pointer; shown over the window when it is given back.
-    SDL_ShowCursor(relative_mouse || relative_refused ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowCursor((relative_mouse || relative_refused) && !pointer_free_mode ? SDL_DISABLE
+                                                                               : SDL_ENABLE);
 }
 
 void button_event(const SDL_MouseButtonEvent& button) {
     const int i = button_index(button.button);
     if (i < 0) return;
     // A click into the window takes the pointer back; the game does not see that click.
-    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !pointer_taken) {
+    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !pointer_taken && !pointer_free_mode) {
         pointer_taken = true;
         set_relative(true);
         update_pointer();
@@ -304,8 +319,7 @@ void button_event(const SDL_MouseButtonEvent& button) {
 }
 
 void close_requested() {
-    input_push_extended(EXT_CLOSE);
-    host_exit(0);
+    if (input_close_request()) host_exit(0);
 }
 
 void window_event(const SDL_WindowEvent& w) {
@@ -406,6 +420,11 @@ void handle_event(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             button_event(e.button);
             break;
+        case SDL_MOUSEWHEEL: {
+            const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            input_mouse_wheel(flip * e.wheel.x, flip * e.wheel.y);
+            break;
+        }
         case SDL_DISPLAYEVENT:
             update_refresh();
             break;
@@ -638,6 +657,30 @@ void host_mouse_placed(int x, int y) {
     const int wx = window_coordinate_at(x, pixels_per_point_x, r.x, r.w, page_width);
     const int wy = window_coordinate_at(y, pixels_per_point_y, r.y, r.h, page_height);
     SDL_WarpMouseInWindow(window, wx, wy);
+}
+
+void host_pointer_free(bool free) {
+    pointer_free_mode = free;
+    if (!free) pointer_taken = true;
+    if (window) {
+        if (free && relative_mouse) {
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+            relative_mouse = false;
+        }
+        set_relative(has_focus && pointer_taken);
+        // The pointer is where the system shows it.
+        if (free) {
+            int wx = 0, wy = 0, px = 0, py = 0;
+            SDL_GetMouseState(&wx, &wy);
+            page_position(wx, wy, &px, &py);
+            input_mouse_position(px, py);
+        }
+        update_pointer();
+    }
+}
+
+void host_unsaved_work(bool) {
+    // The window's close request reaches the program, which asks.
 }
 
 void host_exit(int code) {

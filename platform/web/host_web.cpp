@@ -27,6 +27,10 @@ double clock_start = 0.0;
 
 // The canvas's place in CSS pixels and the page's scale in CSS pixels per page pixel.
 double css_scale = 1.0;
+double canvas_left = 0.0, canvas_top = 0.0;
+// The level editor's free pointer (host_pointer_free): no pointer lock, its page position fed
+// in.
+bool pointer_free_mode = false;
 
 bool has_focus = true;
 bool mouse_inside = false;
@@ -159,6 +163,8 @@ void update_layout() {
     const int out_h = int(std::lround(web_inner_height() * ratio));
     const PageRect r = place_page(out_w, out_h, page_width, page_height);
     css_scale = r.scale / ratio;
+    canvas_left = r.x / ratio;
+    canvas_top = r.y / ratio;
     web_place_canvas(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
 }
 
@@ -186,7 +192,17 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     const int k = key_from_dom_code(e->code);
     // Keys the browser wants for itself pass through: with Ctrl or Meta, and the function
     // keys (reload, full screen, developer tools); the game still sees them.
-    const bool browser_keys = e->ctrlKey || e->metaKey || std::strncmp(e->code, "F", 1) == 0;
+    bool browser_keys = e->ctrlKey || e->metaKey || std::strncmp(e->code, "F", 1) == 0;
+    // The editor takes Ctrl with a letter (of the keyboard's layout) and F1 to F10.
+    if (input_control_letters_wanted()) {
+        const char letter = e->key[0] | 0x20;
+        if (e->ctrlKey && !e->altKey && letter >= 'a' && letter <= 'z' && e->key[1] == 0) {
+            input_control_letter(letter);
+            browser_keys = false;
+        }
+        if (key_extended_code(k, true) >= EXT_F1 && key_extended_code(k, true) <= EXT_F10)
+            browser_keys = false;
+    }
     if (key_control_char(k) == 13 && e->altKey) {
         if (!e->repeat) web_toggle_fullscreen();
         return true;
@@ -221,6 +237,11 @@ EM_BOOL mouse_move_event(int, const EmscriptenMouseEvent* e, void*) {
         mouse_inside = true;
         update_pointer();
     }
+    if (pointer_free_mode) {
+        input_mouse_position(int(std::floor((e->clientX - canvas_left) / css_scale)),
+                             int(std::floor((e->clientY - canvas_top) / css_scale)));
+        return false;
+    }
     input_mouse_motion_scaled(e->movementX / css_scale, e->movementY / css_scale);
     return false;
 }
@@ -240,7 +261,7 @@ int button_bit(unsigned short button) {
 
 // A click into the canvas takes the pointer as a relative control.
 EM_BOOL canvas_click_event(int, const EmscriptenMouseEvent*, void*) {
-    web_request_pointer_lock();
+    if (!pointer_free_mode) web_request_pointer_lock();
     return false;
 }
 
@@ -264,7 +285,15 @@ EM_BOOL mouse_leave_event(int, const EmscriptenMouseEvent*, void*) {
     return false;
 }
 
+EM_BOOL wheel_event(int, const EmscriptenWheelEvent* e, void*) {
+    // Lines or pixels, a step of the wheel either way.
+    const auto step = [](double d) { return d > 0 ? -1 : d < 0 ? 1 : 0; };
+    input_mouse_wheel(-step(e->deltaX), step(e->deltaY));
+    return pointer_free_mode;
+}
+
 EM_BOOL double_click_event(int, const EmscriptenMouseEvent*, void*) {
+    if (pointer_free_mode) return false;
     web_toggle_fullscreen();
     return true;
 }
@@ -299,6 +328,7 @@ void listen() {
     emscripten_set_mouseup_callback(doc, nullptr, true, mouse_button_event);
     emscripten_set_mouseleave_callback("body", nullptr, true, mouse_leave_event);
     emscripten_set_dblclick_callback("#canvas", nullptr, true, double_click_event);
+    emscripten_set_wheel_callback("#canvas", nullptr, true, wheel_event);
     emscripten_set_focus_callback(win, nullptr, true, focus_event);
     emscripten_set_blur_callback(win, nullptr, true, focus_event);
     emscripten_set_pointerlockchange_callback(doc, nullptr, true, pointer_lock_event);
@@ -384,6 +414,38 @@ void host_sleep(double seconds) {
 void host_mouse_placed(int, int) {
     // A relative control moves no real pointer (the input code has dropped the motion not yet
     // passed on).
+}
+
+// clang-format off
+EM_JS(void, web_free_pointer, (), {
+    if (document.pointerLockElement && document.exitPointerLock) document.exitPointerLock();
+    var c = document.getElementById('canvas');
+    c.style.cursor = 'default';
+    // The right button is the editor's, not the browser's menu.
+    c.oncontextmenu = function(e) { e.preventDefault(); };
+});
+EM_JS(void, web_unsaved_work, (int unsaved), {
+    if (!Module.askBeforeLeaving) {
+        Module.askBeforeLeaving = true;
+        window.addEventListener('beforeunload', function(e) {
+            if (!Module.unsavedWork) return;
+            e.preventDefault();
+            e.returnValue = true;
+        });
+    }
+    Module.unsavedWork = unsaved != 0;
+});
+// clang-format on
+
+void host_pointer_free(bool free) {
+    pointer_free_mode = free;
+    if (free) web_free_pointer();
+    input_forget_motion_rest();
+    update_pointer();
+}
+
+void host_unsaved_work(bool unsaved) {
+    web_unsaved_work(unsaved ? 1 : 0);
 }
 
 void host_exit(int) {

@@ -53,6 +53,9 @@ bool key_held[256];
 int mouse_mask = 0;
 bool pointer_centred = false;  // the pointer sits at the client's centre, where we put it
 bool tracking_leave = false;   // the pointer's leaving the client is reported
+// The level editor's free pointer (host_pointer_free): shown, never confined or centred, its
+// page position fed in.
+bool pointer_free_mode = false;
 WCHAR high_surrogate = 0;
 
 // --- the picture
@@ -237,6 +240,11 @@ void confine_pointer() {
 // The focus came or went, or the window switched between full screen and window. (Not at
 // every size change: a warp then could swallow a motion on its way.)
 void update_pointer() {
+    if (pointer_free_mode) {
+        input_pointer_available(has_focus);
+        ClipCursor(nullptr);
+        return;
+    }
     input_pointer_available(has_focus);
     confine_pointer();
     if (has_focus) centre_pointer();
@@ -256,9 +264,15 @@ void mouse_moved(LPARAM lparam) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         tracking_leave = TrackMouseEvent(&track) != 0;
     }
-    const POINT centre = client_centre();
     const int x = short(LOWORD(lparam));
     const int y = short(HIWORD(lparam));
+    if (pointer_free_mode) {
+        const PageRect& r = scaler.rect;
+        input_mouse_position(page_pixel_at(x, 1.0, r.x, r.w, page_width),
+                             page_pixel_at(y, 1.0, r.y, r.h, page_height));
+        return;
+    }
+    const POINT centre = client_centre();
     if (x == centre.x && y == centre.y) return;
     // The first move after the pointer came back from elsewhere only centres it.
     if (pointer_centred) {
@@ -327,14 +341,16 @@ void char_typed(WCHAR c) {
         code = 0x10000u + ((uint32_t(high_surrogate) - 0xD800u) << 10) + (c - 0xDC00u);
     }
     high_surrogate = 0;
+    // Ctrl with a letter types its control character (the editor's Ctrl+S, Ctrl+Z, ...).
+    if (code >= 1 && code <= 26 && (GetKeyState(VK_CONTROL) & 0x8000))
+        input_control_letter(int('a' + code - 1));
     if (code < 32 || code == 127) return;
     const int cp437 = unicode_to_cp437(code);
     if (cp437 >= 0) input_push_char(cp437);
 }
 
-[[noreturn]] void close_requested() {
-    input_push_extended(EXT_CLOSE);
-    host_exit(0);
+void close_requested() {
+    if (input_close_request()) host_exit(0);
 }
 
 void focus_changed(bool focus) {
@@ -382,9 +398,18 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
                          ((wparam & MK_MBUTTON) ? 4 : 0);
             input_mouse_buttons(mouse_mask);
             return 0;
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL: {
+            const int steps = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+            if (message == WM_MOUSEWHEEL)
+                input_mouse_wheel(0, steps);
+            else
+                input_mouse_wheel(steps, 0);
+            return 0;
+        }
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT) {
-                SetCursor(nullptr);
+                SetCursor(pointer_free_mode ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
                 return TRUE;
             }
             break;
@@ -424,10 +449,15 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
             return 1;  // the picture covers the whole client
         case WM_CLOSE:
             close_requested();
+            return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            if (wparam) close_requested();
+            // The session ends: no program may stay.
+            if (wparam) {
+                input_close_request();
+                host_exit(0);
+            }
             return 0;
         default:
             break;
@@ -504,7 +534,10 @@ void host_pump_events() {
     last_pump = now;
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) close_requested();
+        if (msg.message == WM_QUIT) {
+            input_close_request();
+            host_exit(0);
+        }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -513,6 +546,16 @@ void host_pump_events() {
 void host_mouse_placed(int, int) {
     // The pointer is relative: the game's own position is all there is (the input code has
     // dropped the motion not yet passed on).
+}
+
+void host_pointer_free(bool free) {
+    pointer_free_mode = free;
+    pointer_centred = false;
+    if (window) update_pointer();
+}
+
+void host_unsaved_work(bool) {
+    // The window's close request reaches the program, which asks.
 }
 
 void host_exit(int code) {

@@ -136,17 +136,21 @@ e2e_game_folder() {
     echo "$dir"
 }
 
-# Starts a program (default: the game) in a folder, in the background, under a timeout.
-# Its stdout and stderr go to $E2E_GAME_OUT.out / .err.
+# Starts a program (default: the game) in a folder, in the background, under a timeout,
+# with the arguments that follow the program. Its stdout and stderr go to $E2E_GAME_OUT.out /
+# .err. A program named in E2E_RUNNER_FOR (the Windows build's editor) runs under E2E_RUNNER
+# too.
 e2e_start() {
     local dir=$1
     local program=${2:-$E2E_GAME}
+    shift $(($# >= 2 ? 2 : 1))
     [[ -x $program ]] || e2e_fail "not built: $program"
     local runner=()
-    [[ $program != "$E2E_GAME" ]] || read -r -a runner <<<"$E2E_RUNNER"
+    [[ $program != "$E2E_GAME" && $program != "${E2E_RUNNER_FOR:-}" ]] ||
+        read -r -a runner <<<"$E2E_RUNNER"
     E2E_GAME_OUT=$E2E_TMP/run$((++E2E_RUN))
     E2E_WINDOW=""
-    (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "${runner[@]}" "$program" \
+    (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "${runner[@]}" "$program" "$@" \
         >"$E2E_GAME_OUT.out" 2>"$E2E_GAME_OUT.err") &
     E2E_GAME_PID=$!
 }
