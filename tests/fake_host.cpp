@@ -27,6 +27,7 @@ int present_count = 0;
 long reading_count = 0;
 int alert_count = 0;
 std::vector<std::string> written_files;
+std::string clipboard_text;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
 bool pointer_is_free = false;
@@ -53,6 +54,7 @@ void reset(double step) {
     sound_calls.clear();
     present_count = alert_count = 0;
     written_files.clear();
+    clipboard_text.clear();
     reading_count = 0;
     placed_x = placed_y = -1;
     placements = 0;
@@ -62,6 +64,8 @@ void reset(double step) {
 }
 
 void set_step(double step) { clock_step = step; }
+void set_clipboard(const std::string& text) { clipboard_text = text; }
+const std::string& clipboard() { return clipboard_text; }
 void set_time_limit(double t) { time_limit = t; }
 void set_display(bool available) { display = available; }
 double now() { return clock_now; }
@@ -181,5 +185,10 @@ void host_unsaved_work(bool unsaved) { work_unsaved = unsaved; }
 
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
 void host_alert() { ++alert_count; }
+bool host_clipboard_put(const std::string& utf8) {
+    clipboard_text = utf8;
+    return true;
+}
+std::string host_clipboard_text() { return clipboard_text; }
 void host_file_written(const char* path) { written_files.push_back(path); }
 void host_exit(int code) { throw ProgramEnded{code}; }
