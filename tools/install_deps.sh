@@ -25,6 +25,8 @@ if [[ "$mode" == test ]]; then
     # End-to-end tests: window information, a window manager (full screen on X needs one),
     # Xlib for the close-request helper.
     packages+=(x11-utils openbox libx11-dev)
+    # The editor's links through X's clipboard.
+    packages+=(xclip)
     # Checks that the level files match their sources.
     packages+=(python3)
     # Checks of the Debian package: validators of its desktop data, the manual page.
