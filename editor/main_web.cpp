@@ -16,7 +16,7 @@ EM_JS(void, web_query, (char* out, int size), { stringToUTF8(location.search.sub
 // A level's link: its fragment goes to the editor as the argument; another link opened in
 // the same page (only the fragment changes) starts the page again.
 EM_JS(int, web_fragment_length, (), {
-    window.addEventListener('hashchange', () => location.reload());
+    window.addEventListener('hashchange', function() { location.reload(); });
     return lengthBytesUTF8(location.hash);
 });
 EM_JS(void, web_fragment, (char* out, int size), { stringToUTF8(location.hash, out, size); });
