@@ -12,6 +12,6 @@ file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cp
 list(FILTER WIN_TEST_SOURCES EXCLUDE REGEX "/robustness_test\\.cpp$")
 add_executable(graboglumps_tests ${WIN_TEST_SOURCES}
   ${CMAKE_SOURCE_DIR}/tests/fake_host.cpp ${CMAKE_SOURCE_DIR}/tests/test_support.cpp)
-target_link_libraries(graboglumps_tests PRIVATE -Wl,--start-group game_core -Wl,--end-group
-  gtest gtest_main)
+target_link_libraries(graboglumps_tests PRIVATE
+  -Wl,--start-group editor_core game_core -Wl,--end-group gtest gtest_main)
 set_target_properties(graboglumps_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -191,6 +191,8 @@ void draw_panel(const Editor& ed) {
         const int x = EDITOR_PANEL_X + (entry % EDITOR_PALETTE_COLUMNS) * EDITOR_CELL;
         const int y = (entry / EDITOR_PALETTE_COLUMNS) * EDITOR_CELL;
         if (const Image* image = entry_image(entry)) draw_image(x, y, *image);
+        // The empty tile is black: a dim outline shows where it is.
+        if (entry == 0) frame(x, y, EDITOR_CELL, EDITOR_CELL, COLOUR_HANDLE, 1);
         if (entry == ed.palette) frame(x, y, EDITOR_CELL, EDITOR_CELL, COLOUR_CHOSEN, 3);
     }
     // The palette's last row has room left: the size of a level cell there stays black.
@@ -198,8 +200,8 @@ void draw_panel(const Editor& ed) {
         draw_image(EDITOR_PANEL_X + (entry % EDITOR_PALETTE_COLUMNS) * EDITOR_CELL,
                    (entry / EDITOR_PALETTE_COLUMNS) * EDITOR_CELL, sprites[SPR_EMPTY]);
 
-    print_at(EDITOR_TOOL_ROW, 71, "STIFT LINIE RECHTECK", 30);
-    const int tool_column = ed.tool == Tool::pen ? 71 : ed.tool == Tool::line ? 77 : 83;
+    print_at(EDITOR_TOOL_ROW, 71, " STIFT LINIE RECHTECK", 30);
+    const int tool_column = ed.tool == Tool::pen ? 72 : ed.tool == Tool::line ? 78 : 84;
     const int tool_width = ed.tool == Tool::pen ? 5 : ed.tool == Tool::line ? 5 : 8;
     frame((tool_column - 1) * 8 - 2, (EDITOR_TOOL_ROW - 1) * 16 - 1, tool_width * 8 + 4, 18,
           COLOUR_CHOSEN, 1);
@@ -215,9 +217,9 @@ void draw_panel(const Editor& ed) {
     const LevelData& lv = ed.edit.level;
     int row = EDITOR_STATE_ROW;
     print_at(row++, 71,
-             ed.slot > 0       ? "STUFE " + two_digits(ed.slot) + "  \x1B BILD AUF  BILD AB \x1A"
+             ed.slot > 0       ? "STUFE " + two_digits(ed.slot) + "  (BILD AUF/AB)"
              : ed.path.empty() ? "AUS EINEM LINK, OHNE DATEI"
-                               : "DATEI " + ed.path,
+                               : "DATEI " + ed.path.substr(ed.path.size() > 24 ? ed.path.size() - 24 : 0),
              30);
     print_at(row++, 71,
              "GR\x99\xE1"

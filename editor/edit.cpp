@@ -23,7 +23,7 @@ void record_starts_after(Edit& edit) {
 }
 
 bool step_changes_anything(const EditStep& s) {
-    if (s.whole) return s.level_before != s.level_after;
+    if (s.whole) return s.resize[0] || s.resize[1] || s.resize[2] || s.resize[3];
     for (const EditStep::Cell& c : s.cells)
         if (c.before != c.after) return true;
     return s.player_before[0] != s.player_after[0] || s.player_before[1] != s.player_after[1] ||
@@ -207,14 +207,13 @@ void edit_rectangle(Edit& edit, int32_t x0, int32_t y0, int32_t x1, int32_t y1, 
     });
 }
 
-bool edit_resize(Edit& edit, int32_t left, int32_t right, int32_t top, int32_t bottom,
-                 int32_t fill) {
-    const LevelData& old = edit.level;
+namespace {
+
+// The level grown or shrunk at its edges (the size checked by the caller).
+LevelData resized(const LevelData& old, int32_t left, int32_t right, int32_t top, int32_t bottom,
+                  int32_t fill) {
     const int64_t w = int64_t(old.level_width) + left + right;
     const int64_t h = int64_t(old.level_height) + top + bottom;
-    if (w < LEVEL_SIZE_MIN || w > LEVEL_SIZE_MAX || h < LEVEL_SIZE_MIN || h > LEVEL_SIZE_MAX)
-        return false;
-    if (left == 0 && right == 0 && top == 0 && bottom == 0) return true;
     LevelData next = level_data_new(int32_t(w), int32_t(h), fill);
     for (int32_t x = 1; x <= next.level_width; ++x)
         for (int32_t y = 1; y <= next.level_height; ++y)
@@ -229,11 +228,28 @@ bool edit_resize(Edit& edit, int32_t left, int32_t right, int32_t top, int32_t b
         next.monster_x.push_back(mx);
         next.monster_y.push_back(my);
     }
+    return next;
+}
+
+}  // namespace
+
+bool edit_resize(Edit& edit, int32_t left, int32_t right, int32_t top, int32_t bottom,
+                 int32_t fill) {
+    const int64_t w = int64_t(edit.level.level_width) + left + right;
+    const int64_t h = int64_t(edit.level.level_height) + top + bottom;
+    if (w < LEVEL_SIZE_MIN || w > LEVEL_SIZE_MAX || h < LEVEL_SIZE_MIN || h > LEVEL_SIZE_MAX)
+        return false;
+    if (left == 0 && right == 0 && top == 0 && bottom == 0) return true;
     if (edit.open) edit_end(edit);
     EditStep step;
     step.whole = true;
-    step.level_before = old;
-    step.level_after = next;
+    step.resize[0] = left;
+    step.resize[1] = right;
+    step.resize[2] = top;
+    step.resize[3] = bottom;
+    step.resize_fill = fill;
+    LevelData next = resized(edit.level, left, right, top, bottom, fill);
+    step.level_before = std::move(edit.level);
     edit.level = std::move(next);
     commit(edit, std::move(step));
     return true;
@@ -270,7 +286,8 @@ void edit_redo(Edit& edit) {
     if (!edit_can_redo(edit)) return;
     const EditStep& s = edit.history[edit.done++];
     if (s.whole) {
-        edit.level = s.level_after;
+        edit.level =
+            resized(edit.level, s.resize[0], s.resize[1], s.resize[2], s.resize[3], s.resize_fill);
         return;
     }
     for (const EditStep::Cell& c : s.cells) edit.level.cells[c.index] = c.after;

@@ -23,7 +23,8 @@ constexpr int32_t LEVEL_SIZE_MAX = 550;
 constexpr int32_t LEVEL_MONSTERS_MAX = 21;
 
 // One undoable step: the cells it changed and the starts before and after, or for a change
-// of size the whole level before and after.
+// of size the whole level before it and the change (redone from the level before: a step
+// keeps at most one copy of the level).
 struct EditStep {
     struct Cell {
         uint32_t index;
@@ -33,7 +34,9 @@ struct EditStep {
     int32_t player_before[2] = {0, 0}, player_after[2] = {0, 0};
     std::vector<int32_t> monsters_before[2], monsters_after[2];  // x, y
     bool whole = false;
-    LevelData level_before, level_after;
+    LevelData level_before;
+    int32_t resize[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    int32_t resize_fill = 0;
 };
 
 struct Edit {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <unistd.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include "editor/link.h"
 #include "editor/texts.h"
@@ -161,11 +163,11 @@ void press_left(Editor& ed, int px, int py) {
     }
     const int row = py / 16 + 1, column = px / 8 + 1;
     if (row == EDITOR_TOOL_ROW && column >= 71) {
-        if (column <= 75)
+        if (column <= 76)
             ed.tool = Tool::pen;
-        else if (column >= 77 && column <= 81)
+        else if (column >= 78 && column <= 82)
             ed.tool = Tool::line;
-        else if (column >= 83 && column <= 90)
+        else if (column >= 84 && column <= 91)
             ed.tool = Tool::rectangle;
         ed.redraw = true;
         return;
@@ -463,7 +465,7 @@ void handle_key(Editor& ed, const std::string& key) {
                 editor_test_play(ed);
                 break;
             case EXT_F1 + 5:  // F6
-                editor_report(ed);
+                if (!editor_report(ed)) leave(ed);
                 break;
             default:
                 break;
@@ -642,9 +644,16 @@ void editor_run(Editor& ed) {
 std::vector<std::string> editor_absolute_arguments(const std::vector<std::string>& args) {
     const EditorTarget target = parse_editor_arguments(args);
     if (target.bad || target.slot != 0 || is_link_argument(args[0])) return args;
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(target.path, ec);
-    return {ec ? target.path : absolute.string()};
+    const std::string& p = target.path;
+    const bool absolute = p[0] == '/' || p[0] == '\\' || (p.size() >= 2 && p[1] == ':');
+    char folder[4096];
+#ifdef _WIN32
+    const bool known = _getcwd(folder, sizeof folder) != nullptr;
+#else
+    const bool known = getcwd(folder, sizeof folder) != nullptr;
+#endif
+    if (absolute || !known) return args;
+    return {std::string(folder) + "/" + p};
 }
 
 int editor_main(const std::vector<std::string>& args) {
@@ -672,6 +681,8 @@ int editor_main(const std::vector<std::string>& args) {
         editor_start_with_link(ed, args[0]);
     else
         editor_open(ed, target.slot, target.path);
+    // The level first, the rule list a moment later (it takes longest on a large level).
+    editor_draw(ed);
     check_now(ed);
     editor_draw(ed);
     editor_run(ed);

@@ -89,8 +89,9 @@ bool editor_save(Editor& ed);
 // Plays the level in the game's own play loop until Esc, the last life lost or the level
 // finished, then returns with the edit as it was.
 void editor_test_play(Editor& ed);
-// Computes the level report's figures into ed.report_lines, showing progress on the page.
-void editor_report(Editor& ed);
+// Computes the level report's figures into ed.report_lines, showing progress on the page
+// (Esc stops the bots early). False when the window asked to close meanwhile.
+bool editor_report(Editor& ed);
 
 // A box over the level with lines of text.
 void editor_draw_box(const std::vector<std::string>& lines);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <iterator>
 
@@ -29,9 +28,8 @@ constexpr char PROGRAM[] = "graboglumps-editor";
 // A path on the command line as the host reads it: from the working folder, whatever the
 // game's root (the Windows editor may set it beside the program).
 std::string from_here(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.string();
+    const std::vector<std::string> absolute = editor_absolute_arguments({path});
+    return absolute.size() == 1 ? absolute[0] : path;
 }
 
 int refuse(const std::string& what) {

@@ -1,8 +1,12 @@
 #include "editor/slots.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include "editor/texts.h"
 #include "platform/files.h"
@@ -43,12 +47,22 @@ std::string shared_folder() {
     return v ? std::string(v) : std::string();
 }
 
+// Makes the folder a file is to go in (its parent must be there).
+void make_folder_of(const std::string& host_path) {
+    const size_t slash = host_path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return;
+    const std::string folder = host_path.substr(0, slash);
+#ifdef _WIN32
+    _mkdir(folder.c_str());
+#else
+    mkdir(folder.c_str(), 0777);
+#endif
+}
+
 bool copy_file_bytes(const std::string& from_game_path, const std::string& to_game_path) {
     std::string bytes;
     if (!read_host_file(map_path(from_game_path), bytes, INPUT_FILE_LIMIT)) return false;
-    std::error_code ec;
-    const std::filesystem::path to = map_path(to_game_path);
-    if (to.has_parent_path()) std::filesystem::create_directories(to.parent_path(), ec);
+    make_folder_of(map_path(to_game_path));
     file_open_replace(to_game_path);
     file_write_bytes(bytes);
     return file_close();
@@ -170,16 +184,17 @@ bool save_level_file(const std::string& game_path, int slot, const LevelData& le
 bool restore_slot(int slot) {
     if (slot < 1 || slot > SLOT_COUNT) return false;
     const std::string shared = shared_folder();
+#ifndef _WIN32
     if (!shared.empty()) {
-        const std::filesystem::path target =
-            std::filesystem::path(shared) / "Data" / ("l" + two_digits(slot) + ".dat");
-        std::error_code ec;
-        if (!std::filesystem::exists(target, ec)) return false;
-        const std::filesystem::path link = map_path(slot_path(slot));
-        std::filesystem::remove(link, ec);
-        std::filesystem::create_symlink(target, link, ec);
-        return !ec;
+        // The launcher's link, as it makes them.
+        const std::string target = shared + "/Data/l" + two_digits(slot) + ".dat";
+        struct stat info;
+        if (stat(target.c_str(), &info) != 0) return false;
+        const std::string link = map_path(slot_path(slot));
+        unlink(link.c_str());
+        return symlink(target.c_str(), link.c_str()) == 0;
     }
+#endif
     std::string kept;
     if (!read_host_file(map_path(original_copy_path(slot)), kept, 1)) return false;
     return copy_file_bytes(original_copy_path(slot), slot_path(slot));

@@ -110,11 +110,13 @@ const char* const HELP_LINES[] = {
     "MAUSRAD              SCHIEBT DIE ANSICHT (MIT UMSCHALT SEITW\x8ERTS)",
     "CURSORTASTEN         SCHIEBEN DIE ANSICHT",
     "\x9A"
-    "BERSICHT ANKLICKEN   SPRINGT DORTHIN",
+    "BERSICHT ANKLICKEN  SPRINGT DORTHIN",
     "GRAUER RAND ZIEHEN   \x8E"
     "NDERT DIE GR\x99\xE1"
     "E AN DIESEM RAND",
     "S / L / R            STIFT, LINIE, RECHTECK",
+    "TAB                  DAS N\x8E"
+    "CHSTE FELD DER PALETTE",
     "G                    GR\x99\xE1"
     "E ALS ZAHLEN EINGEBEN",
     "STRG+S               SPEICHERN",

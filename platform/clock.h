@@ -27,3 +27,14 @@ inline void wait_past(double start, double period) {
 void platform_pump();
 
 void clock_reset();
+
+// Simulated time, for playing a level faster than real time (the level report's bots, in the
+// tools and in the editor): while it runs the clock is a count from 0 that every reading
+// advances by `step` and that waits jump ahead; the host is not asked for its clock, events
+// or presents, no sound is played, and keys are held and let go only as scripted here.
+void clock_simulate(double step);
+void clock_simulate_end();
+bool clock_simulating();
+double clock_simulated_now();  // without advancing
+// At time t (or the first reading after it) the key goes down or up.
+void clock_simulate_key(double t, int scan_code, bool down);

@@ -114,7 +114,7 @@ void mouse_set(int32_t x, int32_t y) {
     pointer_x = std::clamp<int32_t>(x, 0, 799);
     pointer_y = std::clamp<int32_t>(y, 0, 599);
     input_forget_motion_rest();
-    host_mouse_placed(pointer_x, pointer_y);
+    if (!clock_simulating()) host_mouse_placed(pointer_x, pointer_y);
 }
 
 void mouse_wheel_take(int32_t& dx, int32_t& dy) {

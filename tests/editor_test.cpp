@@ -406,6 +406,31 @@ TEST_F(EditorTest, ScrollsAndJumpsThroughTheOverview) {
     EXPECT_EQ(ed.view_x, 200 + EDITOR_VIEW_COLUMNS / 2 - EDITOR_VIEW_COLUMNS + 1);
 }
 
+// F6 has the level report's bots play the edited level; Esc stops them early.
+TEST_F(EditorTest, ReportPlaysTheBotsOnTheEditedLevel) {
+    open(8, {"#######", "#P a  #", "#######"});
+    choose(entry_of(TILE_BANANAS));
+    drag(6, 2, 6, 2);  // not saved: the bots play the edit
+    key(EXT_F1 + 5);
+    ASSERT_TRUE(ed.report);
+    std::string all;
+    for (const std::string& line : ed.report_lines) all += line + "\n";
+    EXPECT_NE(all.find("\x8EPFEL 1   BANANEN 1"), std::string::npos) << all;
+    EXPECT_NE(all.find("GIERIGER ROBOTER: FERTIG NACH 1 S"), std::string::npos) << all;
+    EXPECT_NE(all.find("ZIELLOSER ROBOTER: 30 VON 30"), std::string::npos) << all;
+    EXPECT_FALSE(clock_simulating());
+    type(" ");
+    EXPECT_FALSE(ed.report);
+    EXPECT_EQ(cell(6, 2), TILE_BANANAS);
+
+    fake_host::type_extended(soon(), EXT_F1 + 5);
+    fake_host::type_char(soon(), 27);
+    run();
+    all.clear();
+    for (const std::string& line : ed.report_lines) all += line + "\n";
+    EXPECT_NE(all.find("ABGEBROCHEN"), std::string::npos) << all;
+}
+
 // F1 shows the keys on the page; any key returns.
 TEST_F(EditorTest, HelpPageShowsTheKeys) {
     open(1, ROOM);
@@ -446,4 +471,31 @@ TEST(Edit, SavedWhereTheHistoryStood) {
     EXPECT_TRUE(edit_unsaved(edit));
     edit_set_cell(edit, 1, 1, TILE_SAND);  // no change, no step
     EXPECT_EQ(edit.history.size(), 1u);
+}
+
+// A change of size moves the starts with the cells, drops monsters cut off, and undoes and
+// redoes to the same level.
+TEST(Edit, ResizeMovesTheStartsAndUndoes) {
+    Edit edit;
+    LevelData lv = level_data_new(4, 4, TILE_SAND);
+    lv.set(4, 1, TILE_APPLE);
+    lv.player_x = lv.player_y = 2;
+    lv.monster_x = {4, 1};
+    lv.monster_y = {4, 3};
+    edit_start(edit, lv);
+    ASSERT_TRUE(edit_resize(edit, 2, -1, 0, 1, TILE_WALL2));
+    const LevelData grown = edit.level;
+    EXPECT_EQ(grown.level_width, 5);
+    EXPECT_EQ(grown.level_height, 5);
+    EXPECT_EQ(grown.at(1, 1), TILE_WALL2);
+    EXPECT_EQ(grown.at(3, 1), TILE_SAND);
+    EXPECT_EQ(grown.at(3, 5), TILE_WALL2);
+    EXPECT_EQ(grown.player_x, 4);
+    ASSERT_EQ(grown.monster_count(), 1);  // (4, 4) went with the last column
+    EXPECT_EQ(grown.monster_x[0], 3);
+    EXPECT_FALSE(edit_resize(edit, 0, 546, 0, 0, TILE_WALL1));  // beyond 550
+    edit_undo(edit);
+    EXPECT_EQ(edit.level, lv);
+    edit_redo(edit);
+    EXPECT_EQ(edit.level, grown);
 }

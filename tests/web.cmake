@@ -20,6 +20,12 @@ if(NOT GRABO_SANITIZE)
       "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/browser_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(web.browser PROPERTIES TIMEOUT 400 LABELS web)
+    # The level editor's page: paints, saves into IndexedDB, and the game page plays it.
+    add_test(NAME web.editor COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/editor_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(web.editor PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    set_tests_properties(web.browser PROPERTIES RESOURCE_LOCK build-web)
   else()
     message(STATUS "Browser test off: needs emcc, chromium and python3-websocket (tools/install_deps.sh test)")
   endif()

@@ -7,6 +7,8 @@
 #                       highscore.sh, with the program under Wine and Xvfb
 #   windows.host        tests/e2e/windows.sh: what is the Windows host's own (scaling,
 #                       Alt+Enter, the mouse, Alt+F4)
+#   windows.editor      tests/e2e/editor.sh with graboglumps-editor.exe: paints, saves, and
+#                       the game plays what was saved
 # each in a throw-away Wine prefix (tools/wine_run.sh). `ctest -L windows` runs them all.
 # Registered when the cross compiler and Wine are there (tools/install_deps.sh test).
 if(NOT GRABO_SANITIZE)
@@ -32,7 +34,11 @@ if(NOT GRABO_SANITIZE)
       # In a prefix of its own: a Wine prefix keeps the screen size of its first X server.
       add_test(NAME windows.host COMMAND tools/wine_run.sh ${WIN_BUILD} bash tests/e2e/windows.sh
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(windows.smoke windows.host PROPERTIES TIMEOUT 400 LABELS windows
+      # The level editor's end-to-end script with graboglumps-editor.exe.
+      add_test(NAME windows.editor COMMAND tools/wine_run.sh ${WIN_BUILD}
+        sh -c "E2E_EDITOR='${WIN_BUILD}/graboglumps-editor.exe' E2E_RUNNER_FOR='${WIN_BUILD}/graboglumps-editor.exe' bash tests/e2e/editor.sh"
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set_tests_properties(windows.smoke windows.host windows.editor PROPERTIES TIMEOUT 400 LABELS windows
         FIXTURES_REQUIRED windows_build
         ENVIRONMENT "E2E_BUILD=${CMAKE_BINARY_DIR};E2E_SOURCE=${CMAKE_SOURCE_DIR}")
     endif()

@@ -6,7 +6,9 @@
 # Below the prefix:
 #   games/graboglumps                     the launcher: makes the player's own game folder
 #                                         and starts the game in it
+#   games/graboglumps-editor              the same launcher, starting the level editor
 #   lib/games/graboglumps/graboglumps     the game program
+#   lib/games/graboglumps/graboglumps-editor  the level editor
 #   share/games/graboglumps/              Data/ (the level files), Sprites/, Wave/
 #   share/applications/, share/metainfo/, share/icons/hicolor/, share/man/man6/,
 #   share/doc/graboglumps/                desktop entry, AppStream data, icons, manual page,
@@ -29,19 +31,26 @@ set(GRABO_INSTALL_SHAREDDIR share/games/graboglumps CACHE STRING "Game files fol
 # prefix and after DESTDIR staging.
 file(RELATIVE_PATH GRABO_REL_GAME /${GRABO_INSTALL_GAMESDIR} /${GRABO_INSTALL_GAMEDIR}/graboglumps)
 file(RELATIVE_PATH GRABO_REL_SHARED /${GRABO_INSTALL_GAMESDIR} /${GRABO_INSTALL_SHAREDDIR})
+file(RELATIVE_PATH GRABO_REL_EDITOR /${GRABO_INSTALL_GAMESDIR}
+  /${GRABO_INSTALL_GAMEDIR}/graboglumps-editor)
 set(GRABO_PKG_OUT ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${GRABO_PKG_DIR}/graboglumps.sh.in ${GRABO_PKG_OUT}/graboglumps @ONLY)
 configure_file(${GRABO_PKG_DIR}/graboglumps.desktop.in ${GRABO_PKG_OUT}/${GRABO_APP_ID}.desktop @ONLY)
+configure_file(${GRABO_PKG_DIR}/graboglumps-editor.desktop.in
+  ${GRABO_PKG_OUT}/${GRABO_APP_ID}.editor.desktop @ONLY)
 configure_file(${GRABO_PKG_DIR}/graboglumps.metainfo.xml.in
   ${GRABO_PKG_OUT}/${GRABO_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS graboglumps RUNTIME DESTINATION ${GRABO_INSTALL_GAMEDIR})
+install(TARGETS graboglumps graboglumps-editor RUNTIME DESTINATION ${GRABO_INSTALL_GAMEDIR})
 install(PROGRAMS ${GRABO_PKG_OUT}/graboglumps DESTINATION ${GRABO_INSTALL_GAMESDIR})
+install(PROGRAMS ${GRABO_PKG_OUT}/graboglumps DESTINATION ${GRABO_INSTALL_GAMESDIR}
+  RENAME graboglumps-editor)
 # Only the game's own files: no High.dat or leftovers of a game played in the source tree.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data ${CMAKE_SOURCE_DIR}/Sprites ${CMAKE_SOURCE_DIR}/Wave
   DESTINATION ${GRABO_INSTALL_SHAREDDIR}
   FILES_MATCHING REGEX "/Data/l[0-9][0-9]\\.dat$" REGEX "/Sprites/[^/]*\\.bmp$" REGEX "/Wave/[^/]*\\.wav$")
-install(FILES ${GRABO_PKG_OUT}/${GRABO_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${GRABO_PKG_OUT}/${GRABO_APP_ID}.desktop ${GRABO_PKG_OUT}/${GRABO_APP_ID}.editor.desktop
+  DESTINATION share/applications)
 install(FILES ${GRABO_PKG_OUT}/${GRABO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${GRABO_PKG_DIR}/icons/${size}x${size}/graboglumps.png

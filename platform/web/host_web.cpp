@@ -114,6 +114,16 @@ EM_JS(void, web_request_pointer_lock, (), {
     if (p && p.catch) p.catch(function() {});
 });
 
+// A sleep of `ms` milliseconds that input ends early (web_wake, from the event callbacks), as
+// the seam asks of host_wait_events.
+EM_ASYNC_JS(void, web_sleep_until_input, (int ms), {
+    await new Promise(function(resolve) {
+        var timer = setTimeout(function() { Module.wakeUp = null; resolve(); }, ms);
+        Module.wakeUp = function() { clearTimeout(timer); Module.wakeUp = null; resolve(); };
+    });
+});
+EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
+
 // A yield that comes back as soon as the browser has run what is pending, without the
 // minimum delay that browsers put on timers set from timers.
 EM_ASYNC_JS(void, web_yield, (), {
@@ -189,6 +199,7 @@ bool is_one_character(const char* utf8) {
 
 EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     web_audio_unlock();
+    web_wake();
     const int k = key_from_dom_code(e->code);
     // Keys the browser wants for itself pass through: with Ctrl or Meta, and the function
     // keys (reload, full screen, developer tools); the game still sees them.
@@ -227,6 +238,7 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
+    web_wake();
     const auto held = std::find(keys_held.begin(), keys_held.end(), e->code);
     if (held == keys_held.end()) return false;
     keys_held.erase(held);
@@ -235,6 +247,7 @@ EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL mouse_move_event(int, const EmscriptenMouseEvent* e, void*) {
+    web_wake();
     if (!mouse_inside) {
         mouse_inside = true;
         update_pointer();
@@ -268,6 +281,7 @@ EM_BOOL canvas_click_event(int, const EmscriptenMouseEvent*, void*) {
 }
 
 EM_BOOL mouse_button_event(int type, const EmscriptenMouseEvent* e, void*) {
+    web_wake();
     const int bit = button_bit(e->button);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         web_audio_unlock();
@@ -288,6 +302,7 @@ EM_BOOL mouse_leave_event(int, const EmscriptenMouseEvent*, void*) {
 }
 
 EM_BOOL wheel_event(int, const EmscriptenWheelEvent* e, void*) {
+    web_wake();
     // Lines or pixels, a step of the wheel either way.
     const auto step = [](double d) { return d > 0 ? -1 : d < 0 ? 1 : 0; };
     input_mouse_wheel(-step(e->deltaX), step(e->deltaY));
@@ -390,14 +405,14 @@ void host_pump_events() {
     if (host_clock() - last_yield > YIELD_AT_LEAST_EVERY) host_wait_events(1e-3);
 }
 
-// An event does not end the sleep early: the callbacks take it into the input state as it
-// comes, and the game sees it at its next look.
+// The callbacks take an event into the input state as it comes; a key or the pointer also
+// ends the sleep early, so that a program waiting for input sees it at once.
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
     if (seconds > 1.0) seconds = 1.0;
     const int ms = int(seconds * 1000.0) - TIMER_SLACK_MS;
     if (ms >= TIMER_MINIMUM_MS)
-        emscripten_sleep(unsigned(ms));
+        web_sleep_until_input(ms);
     else
         web_yield();
     last_yield = host_clock();

@@ -27,6 +27,8 @@ cmake --build "$BUILD" --target package >"$E2E_TMP/package.log" 2>&1 ||
 # Contents: every file below /usr, the expected ones there, no high score file.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$E2E_TMP/contents"
 for f in /usr/games/graboglumps /usr/lib/games/graboglumps/graboglumps \
+    /usr/games/graboglumps-editor /usr/lib/games/graboglumps/graboglumps-editor \
+    "/usr/share/applications/$APP_ID.editor.desktop" /usr/share/man/man6/graboglumps-editor.6.gz \
     /usr/share/games/graboglumps/Data/l01.dat /usr/share/games/graboglumps/Data/l20.dat \
     /usr/share/games/graboglumps/Sprites/Man01.bmp /usr/share/games/graboglumps/Wave/ping.wav \
     "/usr/share/applications/$APP_ID.desktop" "/usr/share/metainfo/$APP_ID.metainfo.xml" \
@@ -50,8 +52,8 @@ names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/ //g' | sort | tr '\n' ' ')
 
 # The desktop entry and the AppStream data, as installed.
 dpkg-deb -x "$deb" "$E2E_TMP/root"
-desktop-file-validate "$E2E_TMP/root/usr/share/applications/$APP_ID.desktop" ||
-    e2e_fail "desktop-file-validate"
+desktop-file-validate "$E2E_TMP/root/usr/share/applications/$APP_ID.desktop" \
+    "$E2E_TMP/root/usr/share/applications/$APP_ID.editor.desktop" || e2e_fail "desktop-file-validate"
 appstreamcli validate --no-net "$E2E_TMP/root/usr/share/metainfo/$APP_ID.metainfo.xml" >"$E2E_TMP/as.log" ||
     e2e_fail "appstreamcli validate: $(cat "$E2E_TMP/as.log")"
 appstreamcli validate-tree --no-net "$E2E_TMP/root/usr" >"$E2E_TMP/as.log" ||
@@ -130,7 +132,7 @@ cat >"$E2E_TMP/as_user" <<EOF
 #!/bin/sh
 exec setpriv --reuid=$uid --regid=$gid --init-groups \
     env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
-    DISPLAY="\$DISPLAY" SDL_AUDIODRIVER=dummy /usr/games/graboglumps
+    DISPLAY="\$DISPLAY" SDL_AUDIODRIVER=dummy /usr/games/\${GRABO_PROGRAM:-graboglumps} "\$@"
 EOF
 chmod +x "$E2E_TMP/as_user"
 
@@ -165,6 +167,27 @@ e2e_expect_text 14 55 "     5"
 e2e_hold_key Escape
 e2e_expect_exit 0
 cmp -s "$high" "$E2E_TMP/High.own" || e2e_fail "the second start changed $high: $(od -c "$high" | head)"
+
+# The editor as the user starts it: level 1 of the user's folder, saved with Ctrl+S (a file of
+# the user's in place of the link), then given its shipped level back (the link again).
+export GRABO_PROGRAM=graboglumps-editor
+e2e_start "$empty" "$E2E_TMP/as_user" 1
+e2e_wait_window
+e2e_wait_screen "the editor at level 1's start" e2e_bmp_is 280 240 "$sprites/Man03.bmp"
+e2e_expect_text 29 71 "STUFE 01"
+e2e_key ctrl+s
+e2e_wait_text 34 71 "GESPEICHERT" "saved"
+[[ -f $folder/Data/l01.dat && ! -L $folder/Data/l01.dat ]] || e2e_fail "Ctrl+S left no file of the user's"
+[[ $(stat -c %U "$folder/Data/l01.dat") == "$user" ]] || e2e_fail "the saved level belongs to $(stat -c %U "$folder/Data/l01.dat")"
+cmp -s "$folder/Data/l01.dat" "$shared/Data/l01.dat" || e2e_fail "the saved level is not the shipped one"
+e2e_key o
+e2e_wait_text 6 4 "J = JA   N = NEIN" "the question"
+e2e_key j
+e2e_wait_text 34 71 "ORIGINAL ZUR" "given back"
+[[ $(readlink "$folder/Data/l01.dat") == "$shared/Data/l01.dat" ]] || e2e_fail "the link did not come back: $(ls -l "$folder/Data/l01.dat")"
+e2e_key Escape
+e2e_expect_exit 0
+unset GRABO_PROGRAM
 
 # The shared folder is as the package left it, and holds nothing else.
 dpkg --verify graboglumps || e2e_fail "installed files changed"

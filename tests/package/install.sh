@@ -24,11 +24,13 @@ DESTDIR=$stage cmake --install "$BUILD" --prefix "$prefix" >"$TMP/install.log" |
     fail "cmake --install: $(tail -n 5 "$TMP/install.log")"
 root=$stage$prefix
 shared=$root/share/games/graboglumps
-for f in games/graboglumps lib/games/graboglumps/graboglumps; do
+for f in games/graboglumps games/graboglumps-editor lib/games/graboglumps/graboglumps \
+    lib/games/graboglumps/graboglumps-editor; do
     [[ -f $root/$f && -x $root/$f ]] || fail "$prefix/$f is missing or not a program"
 done
-for f in share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml \
-    share/man/man6/graboglumps.6.gz share/doc/graboglumps/licenses/unifont.txt; do
+for f in share/applications/$APP_ID.desktop share/applications/$APP_ID.editor.desktop \
+    share/metainfo/$APP_ID.metainfo.xml share/man/man6/graboglumps.6.gz \
+    share/man/man6/graboglumps-editor.6.gz share/doc/graboglumps/licenses/unifont.txt; do
     [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -127,6 +129,27 @@ expect_folder "$TMP/xdg/graboglumps"
 ln -s "$launcher" "$TMP/linked"
 [[ $(cd "$TMP/elsewhere" && env -i PATH="$PATH" HOME="$home" "$TMP/linked") == "$folder" ]] ||
     fail "the launcher started through a link"
+
+# The editor's launcher: the same folder, the arguments passed on (a file's path made
+# absolute, as the editor runs elsewhere), the shared folder named in GRABOGLUMPS_SHARED.
+cat >"$root/lib/games/graboglumps/graboglumps-editor" <<'STUB'
+#!/bin/sh
+pwd -P
+echo "$#:$*"
+echo "$GRABOGLUMPS_SHARED"
+STUB
+editor=$root/games/graboglumps-editor
+run_editor() { (cd "$TMP/elsewhere" && env -i PATH="$PATH" HOME="$home" "$editor" "$@"); }
+[[ $("$editor" --version) == "graboglumps-editor $VERSION" ]] || fail "editor --version: $("$editor" --version)"
+[[ $(run_editor) == "$folder"$'\n0:\n'"$real_shared" ]] || fail "the editor without arguments: $(run_editor)"
+[[ $(run_editor 7) == "$folder"$'\n1:7\n'"$real_shared" ]] || fail "the editor on level 7: $(run_editor 7)"
+[[ $(run_editor my.dat) == "$folder"$'\n'"1:$TMP/elsewhere/my.dat"$'\n'"$real_shared" ]] ||
+    fail "the editor on a file: $(run_editor my.dat)"
+for bad in "--level 3" "1 2"; do
+    rc=0
+    run_editor $bad >/dev/null 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "the editor with '$bad' gives exit code $rc, want 2"
+done
 
 chmod -R u+w "$shared"
 [[ $(listing) == "$before" ]] || fail "the shared folder changed: $(diff <(echo "$before") <(listing))"
