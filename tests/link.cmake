@@ -6,7 +6,7 @@
 #                 (tests/web/link_test.py), where tests/web.cmake finds the browser
 # The clipboard is read and filled with xclip (tools/install_deps.sh test).
 if(NOT GRABO_SANITIZE)
-  # Registered once tests/web.cmake has said whether the browser tests run. Both browser
+  # Registered once tests/web.cmake has said whether the browser tests run. The browser
   # tests bring build-web/ up to date first, so they take turns.
   function(link_test_web)
     if(TEST web.browser)
@@ -14,7 +14,6 @@ if(NOT GRABO_SANITIZE)
         "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/link_test.py --web build-web --editor '$<TARGET_FILE:graboglumps-editor>' --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
       set_tests_properties(web.link PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
-      set_property(TEST web.browser APPEND PROPERTY RESOURCE_LOCK build-web)
     endif()
   endfunction()
   cmake_language(DEFER CALL link_test_web)
