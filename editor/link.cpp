@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <iterator>
 
 #include "editor/editor.h"
 #include "editor/slots.h"
@@ -55,8 +53,15 @@ int print_link(const std::string& name, const std::string& title_utf8) {
 }
 
 int write_from_link(std::string link, const std::string& out) {
-    if (link == "-")
-        link.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (link == "-") {
+        // Standard input, as long as a link can be.
+        link.clear();
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) {
+            link.append(chunk, n);
+            if (link.size() > 2 * LINK_TEXT_MAX) break;
+        }
+    }
     const LinkRead read = level_from_link(link);
     if (read.error != LinkError::none) {
         std::string why = link_error_text(read.error);
