@@ -17,7 +17,8 @@ for n in $(seq -w 1 20); do
     link=$("$editor" --link "Data/l$n.dat" "$title")
     echo "| ${n#0} | $title | ${#link} |"
 done
-echo "address: ${link%%#*}# ($((${#link%%#*} + 1)) characters)"
+address=${link%%#*}#
+echo "of which the address $address: ${#address} characters"
 
 if [[ -x build/bench/link_bench ]]; then
     build/bench/link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
