@@ -70,7 +70,9 @@ void BM_CheckLargestLevel(benchmark::State& state) {
     const LevelData lv = largest_level();
     std::vector<LevelBreach> breaches;
     for (auto _ : state) breaches = check_level_rules(lv);
-    if (!breaches.empty()) state.SetLabel(level_breach_text(breaches[0]));
+    // (The dynamites, 131 in a column, can blow every wall below them: the player's reach
+    // goes down to the bottom rows, which the frame reports once.)
+    state.SetLabel(std::to_string(breaches.size()) + " breach(es)");
 }
 BENCHMARK(BM_CheckLargestLevel)->Unit(benchmark::kMillisecond);
 

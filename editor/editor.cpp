@@ -425,6 +425,16 @@ void handle_key(Editor& ed, const std::string& key) {
     const int c = static_cast<unsigned char>(key[0]);
     const bool extended = key.size() == 2 && c == 255;
     const int code = extended ? static_cast<unsigned char>(key[1]) : c;
+    // A key ends a drag: a pen stroke keeps what it painted, a line, rectangle or size not
+    // yet let go is dropped (the key may undo, save or play the level).
+    if (ed.drag != Drag::none && !(extended && code >= EXT_UP && code <= EXT_DOWN)) {
+        if (ed.drag == Drag::paint) {
+            edit_end(ed.edit);
+            changed(ed);
+        }
+        ed.drag = Drag::none;
+        ed.redraw = true;
+    }
     if (!ed.message.empty() || ed.help || ed.report) {
         if (!(extended && code == EXT_CLOSE)) {
             ed.message.clear();
@@ -673,7 +683,7 @@ int editor_main(const std::vector<std::string>& args) {
     }
     screen_open();
     load_sprites();
-    input_want_control_letters(true);
+    input_want_control_letters(EDITOR_CONTROL_LETTERS);
     input_take_close_requests(true);
     host_pointer_free(true);
     static Editor ed;

@@ -28,6 +28,9 @@ constexpr int EDITOR_LIST_ROW = 31;  // the rule list's heading; its entries bel
 constexpr int EDITOR_LIST_ENTRIES = 6;
 constexpr int EDITOR_STATE_ROW = 29;  // the slot; size, monsters, cell, saved, keys below
 
+// The letters that Ctrl makes the editor's: save, paste a link, redo, undo.
+constexpr char EDITOR_CONTROL_LETTERS[] = "svyz";
+
 enum class Tool { pen, line, rectangle };
 enum class Drag { none, paint, line, rectangle, scroll, resize, overview };
 enum class Question { none, quit, switch_slot, restore, open_link };

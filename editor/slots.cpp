@@ -137,6 +137,7 @@ OpenedLevel open_level_file(const std::string& game_path) {
             case LevelBreach::item_not_number:
                 if (++not_number <= NOTES_PER_KIND) opened.notes.push_back(breach_text_de(b));
                 break;
+            case LevelBreach::items_unlisted:
             case LevelBreach::header_too_short:
             case LevelBreach::too_few_items:
             case LevelBreach::too_many_items:

@@ -58,6 +58,8 @@ std::string breach_text_de(const LevelBreach& b) {
             return "EINTRAG " + std::to_string(b.a) + " IST LEER: GILT ALS 0";
         case K::item_not_number:
             return "EINTRAG " + std::to_string(b.a) + " IST KEINE GANZE ZAHL: \"" + b.text + "\"";
+        case K::items_unlisted:
+            return "UND " + std::to_string(b.a) + " WEITERE EINTR\x8EGE, DIE KEINE ZAHLEN SIND";
         case K::header_too_short:
             return "NUR " + std::to_string(b.a) + " EINTR\x8EGE: DER KOPF BRAUCHT 5";
         case K::width_range:

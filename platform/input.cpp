@@ -35,7 +35,7 @@ int32_t pointer_y = 300;
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
 int32_t wheel_x = 0, wheel_y = 0;
-bool control_letters_wanted = false;
+std::string control_letters;  // the letters Ctrl types for the program
 bool close_requests_taken = false;
 bool close_requested = false;
 bool input_arrived = false;
@@ -124,8 +124,10 @@ void mouse_wheel_take(int32_t& dx, int32_t& dy) {
     wheel_x = wheel_y = 0;
 }
 
-void input_want_control_letters(bool want) { control_letters_wanted = want; }
-bool input_control_letters_wanted() { return control_letters_wanted; }
+void input_want_control_letters(const std::string& lower_case_letters) {
+    control_letters = lower_case_letters;
+}
+bool input_control_letters_wanted() { return !control_letters.empty(); }
 void input_take_close_requests(bool take) { close_requests_taken = take; }
 
 bool input_take_arrival() {
@@ -212,10 +214,12 @@ void input_mouse_wheel(int dx, int dy) {
     input_arrived = true;
 }
 
-void input_control_letter(int letter) {
-    if (!control_letters_wanted) return;
-    if (letter >= 'a' && letter <= 'z') queue_push(letter - 'a' + 1);
-    if (letter >= 'A' && letter <= 'Z') queue_push(letter - 'A' + 1);
+bool input_control_letter(int letter) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    if (letter < 'a' || letter > 'z' || control_letters.find(char(letter)) == std::string::npos)
+        return false;
+    queue_push(letter - 'a' + 1);
+    return true;
 }
 
 bool input_close_request() {
@@ -249,7 +253,7 @@ void input_reset() {
     pointer_y = 300;
     input_forget_motion_rest();
     wheel_x = wheel_y = 0;
-    control_letters_wanted = false;
+    control_letters.clear();
     close_requests_taken = false;
     close_requested = false;
     input_arrived = false;

@@ -40,11 +40,11 @@ void mouse_set(int32_t x, int32_t y);
 
 // Wheel steps since the last call (x to the right, y away from the player), then zero.
 void mouse_wheel_take(int32_t& dx, int32_t& dy);
-// The level editor's wishes: Ctrl with a letter typed as its control character (Ctrl+A 1 ..
-// Ctrl+Z 26), and close requests that only push extended key 107 and leave the ending to the
-// program. Both off for the game.
-void input_want_control_letters(bool want);
-// Whether the program wants them (a browser keeps Ctrl with a letter and the function keys
+// The level editor's wishes: Ctrl with one of the letters given typed as its control
+// character (Ctrl+A 1 .. Ctrl+Z 26), and close requests that only push extended key 107 and
+// leave the ending to the program. Neither for the game ("" and false).
+void input_want_control_letters(const std::string& lower_case_letters);
+// Whether the program wants any (a browser keeps Ctrl with a letter and the function keys
 // for itself unless the program does).
 bool input_control_letters_wanted();
 void input_take_close_requests(bool take);
@@ -77,8 +77,9 @@ void input_mouse_buttons(int mask);  // the buttons down now: 1 left, 2 right, 4
 // The free pointer (host_pointer_free) is over page pixel (x, y), cut to the page.
 void input_mouse_position(int x, int y);
 void input_mouse_wheel(int dx, int dy);
-// A letter key (the keyboard layout's letter, a..z or A..Z) went down with Ctrl held.
-void input_control_letter(int letter);
+// A letter key (the keyboard layout's letter, a..z or A..Z) went down with Ctrl held. True
+// when the program takes it (a browser then keeps it from doing its own thing).
+bool input_control_letter(int letter);
 // A request to close the window: pushes extended key 107; true when the host is to end the
 // program now, false when the program takes the request itself.
 bool input_close_request();

@@ -55,7 +55,7 @@ protected:
         load_level();
         corridor = level_data_from_world();
         fake_host::set_time_limit(1000.0);
-        input_want_control_letters(true);
+        input_want_control_letters(EDITOR_CONTROL_LETTERS);
         input_take_close_requests(true);
         host_pointer_free(true);
     }

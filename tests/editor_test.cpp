@@ -41,7 +41,7 @@ protected:
         reset_all();
         root = make_game_folder();
         fake_host::set_time_limit(1000.0);
-        input_want_control_letters(true);
+        input_want_control_letters(EDITOR_CONTROL_LETTERS);
         input_take_close_requests(true);
         host_pointer_free(true);
     }
@@ -150,6 +150,23 @@ TEST_F(EditorTest, PaintsLinesRectanglesAndUndoesThem) {
     EXPECT_EQ(ed.edit.level, painted);
     EXPECT_TRUE(edit_unsaved(ed.edit));
     EXPECT_TRUE(fake_host::unsaved_work());
+}
+
+// A key in the middle of a stroke ends it: what the pen painted stays (and is saved), the
+// pointer moving on paints no more.
+TEST_F(EditorTest, KeyEndsAStroke) {
+    open(1, ROOM);
+    choose(entry_of(TILE_WALL2));
+    at(cell_x(3), cell_y(3));
+    press(LEFT);
+    ctrl(CTRL_S);
+    at(cell_x(5), cell_y(5));
+    release();
+    EXPECT_EQ(cell(3, 3), TILE_WALL2);
+    EXPECT_EQ(cell(5, 5), TILE_SAND);
+    EXPECT_EQ(cell(4, 4), TILE_SAND);
+    EXPECT_FALSE(edit_unsaved(ed.edit));
+    EXPECT_EQ(read_file(level_path(root, 1)), level_file_bytes(ed.edit.level));
 }
 
 // The player's start moves, monsters come and go with a click; at most 21.

@@ -168,6 +168,22 @@ TEST(LevelData, LoaderRecordsItsCuts) {
     EXPECT_TRUE(level_load_cuts.empty());
 }
 
+// A file of many thousand bad items lists the first thousand and counts the rest, and keeps
+// no more of it than the level needs.
+TEST(LevelRules, BadItemsListedUpToAThousand) {
+    const std::string text = "2,2\r\n3,3\r\n0\r\n" + std::string(5000, ',') + "x\r\n";
+    LevelData level;
+    std::vector<LevelBreach> breaches;
+    ASSERT_TRUE(check_level_items(text, level, breaches));
+    ASSERT_EQ(breaches.size(), ITEM_BREACHES_LISTED + 2);
+    EXPECT_EQ(breaches[0].kind, LevelBreach::item_empty);
+    EXPECT_EQ(breaches[0].a, 6);
+    EXPECT_EQ(level_breach_text(breaches[ITEM_BREACHES_LISTED]),
+              "and 4001 more items that are empty or not whole numbers");
+    EXPECT_EQ(level_breach_text(breaches.back()), "too many items: 5006, expected 14");
+    EXPECT_EQ(level.cells.size(), 9u);
+}
+
 // The rules over data name the cell of each breach, so that the editor can show it.
 TEST(LevelRules, BreachesNameTheirCells) {
     LevelData lv = level_data_new(5, 4, TILE_WALL1);

@@ -38,6 +38,10 @@ start_editor() {
     (cd "$folder" && exec "$editor" "$@" >/dev/null 2>"$E2E_TMP/editor.err") &
     E2E_GAME_PID=$!
     for _ in $(seq 200); do grep -q "first picture" "$E2E_TMP/editor.err" 2>/dev/null && break; sleep 0.05; done
+    if ! grep -q "first picture" "$E2E_TMP/editor.err"; then
+        echo "measure_editor: no first picture within 10 s: $(tail -n 3 "$E2E_TMP/editor.err")" >&2
+        exit 1
+    fi
     awk -v a="$t0" '/first picture/ { printf "%.0f", ($NF - a) * 1000; exit }' "$E2E_TMP/editor.err"
 }
 

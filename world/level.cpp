@@ -92,6 +92,4 @@ void load_level() {
 
 void load_level_file(const std::string& game_path) {
     read_level_file(game_path);
-    key_queue_clear();
-    draw_view();
 }

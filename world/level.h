@@ -11,7 +11,9 @@ std::string level_file_name(int level_number);
 // Empties the previous level, reads the file of `level` (21 and above becomes 1), counts
 // the collectibles, drops pending keys and draws the view.
 void load_level();
-// The same with the level file at `game_path`; `level` is left as it is.
+// Reads the level file at `game_path` into the world state as load_level does (the previous
+// level emptied, the cuts, the collectibles counted), without drawing the view or dropping
+// keys, and leaves `level` as it is: for the editor and the tools.
 void load_level_file(const std::string& game_path);
 
 // A level held in memory in place of the level files: while one is held, load_level puts

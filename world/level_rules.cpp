@@ -67,19 +67,39 @@ std::vector<std::string> level_text_items(const std::string& text) {
 }
 
 bool check_level_items(const std::string& text, LevelData& level, std::vector<LevelBreach>& out) {
-    const std::vector<std::string> items = level_text_items(text);
-    std::vector<int64_t> values(items.size(), 0);
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].empty()) {
-            out.push_back(breach(LevelBreach::item_empty, int64_t(i + 1)));
-        } else if (!parse_int(items[i], values[i])) {
-            LevelBreach b = breach(LevelBreach::item_not_number, int64_t(i + 1));
-            b.text = items[i].substr(0, 20);
-            out.push_back(b);
+    // One pass over the items, keeping the values of those the level needs (as many as the
+    // header asks for, once it is read), so that a file of millions of items takes no more
+    // memory than the largest level.
+    std::vector<int64_t> values;
+    size_t count = 0, listed = 0, unlisted = 0;
+    size_t keep = 5;
+    ItemReader reader{text, 0};
+    while (text.find_first_not_of(" \t", reader.pos) != std::string::npos) {
+        const std::string item = read_number_item_text(reader);
+        ++count;
+        int64_t value = 0;
+        const bool empty = item.empty();
+        if (empty || !parse_int(item, value)) {
+            if (listed == ITEM_BREACHES_LISTED) {
+                ++unlisted;
+            } else {
+                ++listed;
+                LevelBreach b = breach(
+                    empty ? LevelBreach::item_empty : LevelBreach::item_not_number, int64_t(count));
+                if (!empty) b.text = item.substr(0, 20);
+                out.push_back(b);
+            }
+        }
+        if (values.size() < keep) values.push_back(value);
+        if (count == 5) {
+            const int64_t w = values[2], h = values[3], m = values[4];
+            if (w >= 1 && w <= GRID_MAX && h >= 1 && h <= GRID_MAX && m >= 0 && m <= MONSTER_MAX)
+                keep = size_t(5 + w * h + 2 * m);
         }
     }
-    if (values.size() < 5) {
-        out.push_back(breach(LevelBreach::header_too_short, int64_t(values.size())));
+    if (unlisted > 0) out.push_back(breach(LevelBreach::items_unlisted, int64_t(unlisted)));
+    if (count < 5) {
+        out.push_back(breach(LevelBreach::header_too_short, int64_t(count)));
         return false;
     }
     const int64_t w = values[2], h = values[3], monsters = values[4];
@@ -100,12 +120,10 @@ bool check_level_items(const std::string& text, LevelData& level, std::vector<Le
 
     const size_t cell_count = size_t(w * h);
     const size_t expected = 5 + cell_count + 2 * size_t(monsters);
-    if (values.size() < expected)
-        out.push_back(
-            breach(LevelBreach::too_few_items, int64_t(values.size()), int64_t(expected)));
-    else if (values.size() > expected)
-        out.push_back(
-            breach(LevelBreach::too_many_items, int64_t(values.size()), int64_t(expected)));
+    if (count < expected)
+        out.push_back(breach(LevelBreach::too_few_items, int64_t(count), int64_t(expected)));
+    else if (count > expected)
+        out.push_back(breach(LevelBreach::too_many_items, int64_t(count), int64_t(expected)));
     // Missing items read as 0, as in the game.
     values.resize(std::max(values.size(), expected), 0);
     level = LevelData();
@@ -291,6 +309,8 @@ std::string level_breach_text(const LevelBreach& b) {
                    " is empty (a stray comma or blank line), it reads as 0";
         case K::item_not_number:
             return "item " + std::to_string(b.a) + " is not a whole number: \"" + b.text + "\"";
+        case K::items_unlisted:
+            return "and " + std::to_string(b.a) + " more items that are empty or not whole numbers";
         case K::header_too_short:
             return "too few items: " + std::to_string(b.a) + ", the header alone needs 5";
         case K::width_range:

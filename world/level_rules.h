@@ -22,6 +22,7 @@
 // - nothing falls out: below the lowest heavy object of each column lies a non-empty cell;
 // - at least one collectible (30..32), or the level is complete the moment it is loaded.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct LevelBreach {
         // the file's text
         item_empty,        // a: the item's number (1..)
         item_not_number,   // a: the item's number; text: the item
+        items_unlisted,    // a: how many more such items there are (beyond the first 1000)
         header_too_short,  // a: items in the file
         width_range,       // a: the width
         height_range,      // a: the height
@@ -59,6 +61,9 @@ struct LevelBreach {
     int64_t a = 0, b = 0;
     std::string text;
 };
+
+// Empty items and items that are not whole numbers are listed one by one up to this many.
+constexpr size_t ITEM_BREACHES_LISTED = 1000;
 
 // The view around the player's cell: columns x - 9 .. x + 10, rows y - 7 .. y + 6.
 constexpr int32_t FRAME_LEFT = 9, FRAME_RIGHT = 10, FRAME_UP = 7, FRAME_DOWN = 6;

@@ -35,8 +35,8 @@ pointer 780 60
 e2e_click 1
 paint 340 260 380 260
 pointer 700 500  # the frame under the pointer off the level
-e2e_wait_screen "the painted apples" e2e_bmp_is 320 240 "$sprites/apfel.bmp"
-e2e_expect_bmp 360 240 "$sprites/apfel.bmp" "the second painted apple"
+both_apples() { e2e_bmp_is 320 240 "$sprites/apfel.bmp" && e2e_bmp_is 360 240 "$sprites/apfel.bmp"; }
+e2e_wait_screen "the two painted apples" both_apples
 e2e_expect_text 33 71 "NICHT GESPEICHERT"
 e2e_key ctrl+s
 e2e_wait_text 33 71 "GESPEICHERT      " "saved"
