@@ -142,7 +142,8 @@ TEST(LevelLink, CutOrChangedLinksAreRefused) {
 }
 
 // The forms in which a link is pasted: the whole address (with any page and query before the
-// '#'), the fragment with or without its '#', wrapped over lines by a mail program.
+// '#'), the fragment with or without its '#', wrapped over lines by a mail program, in the
+// middle of a message.
 TEST(LevelLink, ReadsTheFormsALinkIsPastedIn) {
     std::mt19937 rng(3);
     std::string title;
@@ -156,6 +157,8 @@ TEST(LevelLink, ReadsTheFormsALinkIsPastedIn) {
         "#" + fragment,
         fragment,
         wrapped,
+        "Spiel mal: " + level_link(ADDRESS, level, title) + ". Viel Spa\xC3\x9F!\n",
+        "(" + level_link(ADDRESS, level, title) + ")",
     };
     EXPECT_EQ(forms[0], ADDRESS + "/editor.html#" + fragment);
     for (const std::string& form : forms) {
@@ -184,8 +187,10 @@ TEST(LevelLink, RefusesWhatIsNoLevel) {
         {"hello", LinkError::no_level, 0},
         {"#2" + fragment.substr(1), LinkError::unknown_version, 0},
         {"x#1AB$CD", LinkError::bad_character, 5},
-        {"#" + fragment + ".", LinkError::bad_character, fragment.size() + 1},
-        {"#1" + std::string(LINK_TEXT_MAX + 1, 'A'), LinkError::too_long, 0},
+        {"#" + fragment + "A", LinkError::damaged, 0},  // the alphabet goes on: changed
+        // A length of 2^28 - 1 bytes, and more characters than any link has.
+        {"#1____f_" + std::string(LINK_TEXT_MAX, 'A'), LinkError::too_long, 0},
+        {"#1_____" + std::string(10, 'A'), LinkError::damaged, 0},  // no end to the length
         {link_fragment_of_coded(std::string(8, '\0')), LinkError::bad_contents, 0},
         {link_fragment_of_coded(std::string(8, '\xFF')), LinkError::bad_contents, 0},
         {link_fragment_of_coded(""), LinkError::bad_contents, 0},

@@ -328,45 +328,46 @@ LinkRead level_from_link(const std::string& text) {
         return alphabet_value(text[start]) >= 0 ? refusal(LinkError::unknown_version)
                                                 : refusal(LinkError::bad_character, start);
     }
+    // The alphabet's values up to the end that the length of the coded part gives (it comes
+    // first); what follows may be anything but more of the alphabet: a blank, a full stop,
+    // the rest of a message.
     std::string bytes;
     uint32_t acc = 0;
     int bits = 0;
-    size_t chars = 0;
+    size_t chars = 0, header = 0, length = 0;
+    size_t needed = 0;  // characters of the whole link, once its length is read
     for (size_t i = start + 1; i < text.size(); ++i) {
         if (is_blank(text[i])) continue;
         const int v = alphabet_value(text[i]);
+        if (needed > 0 && chars == needed) {
+            if (v >= 0) return refusal(LinkError::damaged);
+            break;
+        }
         if (v < 0) return refusal(LinkError::bad_character, i);
         if (++chars > LINK_TEXT_MAX) return refusal(LinkError::too_long);
         acc = (acc << 6) | uint32_t(v);
         bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes.push_back(char(uint8_t(acc >> bits)));
+        if (bits < 8) continue;
+        bits -= 8;
+        bytes.push_back(char(uint8_t(acc >> bits)));
+        // The length: 7 bits a byte, the last without the high bit, at most 4 bytes.
+        if (needed == 0) {
+            const uint8_t b = uint8_t(bytes.back());
+            length |= size_t(b & 0x7F) << (7 * header);
+            ++header;
+            if (!(b & 0x80))
+                needed = ((header + length + 4) * 4 + 2) / 3;
+            else if (header == 4)
+                return refusal(LinkError::damaged);
         }
     }
-    // Six bits cannot end a link; the bits left over after the last byte are zero.
-    if (chars % 4 == 1) return refusal(LinkError::cut);
-    const bool spare_bits_clear = (acc & ((1u << bits) - 1)) == 0;
-
-    // The length of the coded part, then the check value over all but its own 4 bytes.
-    size_t length = 0, header = 0;
-    bool length_read = false;
-    for (int shift = 0; header < bytes.size() && shift < 28; shift += 7) {
-        const uint8_t b = uint8_t(bytes[header++]);
-        length |= size_t(b & 0x7F) << shift;
-        if (!(b & 0x80)) {
-            length_read = true;
-            break;
-        }
-    }
-    const size_t whole = header + length + 4;
-    if (length_read && bytes.size() < whole) return refusal(LinkError::cut);
-    if (bytes.size() < 5) return refusal(LinkError::cut);
+    if (needed == 0 || chars < needed) return refusal(LinkError::cut);
+    // The bits left over after the last byte are zero; the check value covers the rest.
+    if ((acc & ((1u << bits) - 1)) != 0) return refusal(LinkError::damaged);
     const size_t body = bytes.size() - 4;
     uint32_t stored = 0;
     for (int i = 0; i < 4; ++i) stored |= uint32_t(uint8_t(bytes[body + size_t(i)])) << (8 * i);
-    if (!spare_bits_clear || stored != crc32(bytes, body)) return refusal(LinkError::damaged);
-    if (!length_read || bytes.size() != whole) return refusal(LinkError::bad_contents);
+    if (stored != crc32(bytes, body)) return refusal(LinkError::damaged);
 
     Decoder dec(bytes, header, body);
     LinkRead r;

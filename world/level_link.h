@@ -64,7 +64,9 @@ struct LinkRead {
 };
 
 // Reads a whole link (any address before the '#') or its fragment alone. Blanks and line
-// breaks anywhere are left out, as mail programs wrap long lines.
+// breaks anywhere are left out, as mail programs wrap long lines; the link ends where its
+// length says, and what follows (a full stop, the rest of a message) is not read, unless it
+// goes on in the link's alphabet.
 LinkRead level_from_link(const std::string& text);
 
 // The fragment around a coded part of any bytes (length, check value, alphabet): for the
