@@ -60,7 +60,9 @@ bool editor_report(Editor& ed) {
     level_data_to_world(play);
     const LevelCounts c = count_level_tiles();
 
-    // The bots play the edited level, held in place of the level files.
+    // The bots play the edited level, held in place of the level files. They centre the
+    // pointer (it must not steer them); the editor's comes back afterwards.
+    const MouseReading pointer = mouse_get();
     hold_level(&play);
     const int total = 1 + AIMLESS_RUNS;
     bool stopped = false, closed = false, greedy_done = false;
@@ -84,6 +86,7 @@ bool editor_report(Editor& ed) {
     }
     hold_level(nullptr);
     key_queue_clear();
+    if (pointer.x >= 0) input_mouse_position(pointer.x, pointer.y);
 
     ed.report_lines = {
         "BERICHT \x9A"

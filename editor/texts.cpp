@@ -77,28 +77,28 @@ std::string breach_text_de(const LevelBreach& b) {
             return std::to_string(b.a) + " STATT " + std::to_string(b.b) +
                    " EINTR\x8EGEN: DER REST WIRD NICHT GELESEN";
         case K::unknown_code:
-            return cell(b) + " UNBEKANNTER CODE " + std::to_string(b.a) +
-                   ": NICHT GEZEICHNET, SPERRT";
+            return cell(b) + " UNBEKANNTER CODE " + std::to_string(b.a) + ": OHNE BILD";
         case K::no_collectible:
             return "NICHTS ZU SAMMELN: DIE STUFE IST SOFORT GESCHAFFT";
         case K::player_outside:
             return cell(b) + " START AUSSERHALB DER STUFE";
         case K::player_blocked:
-            return cell(b) + " START AUF " + tile_name(int32_t(b.a)) + ": STEINE FALLEN AUF IHN";
+            return cell(b) + " START AUF " + tile_name(int32_t(b.a)) + ": DAS SPIEL LEERT DAS FELD";
         case K::monster_outside:
             return cell(b) + " MONSTER " + std::to_string(b.a) + " AUSSERHALB DER STUFE";
         case K::monster_not_empty:
             return cell(b) + " MONSTER " + std::to_string(b.a) + " AUF " + tile_name(int32_t(b.b)) +
                    " STATT AUF LEER";
         case K::opening:
-            return cell(b) + " OFFEN ZUM RAND: MAUER FEHLT";
+            return cell(b) + " OFFEN ZUM RAND: HIER GEHT ES AUS DER STUFE";
         case K::frame:
             return cell(b) + " SICHT ZEIGT DAS NICHTS HINTER DEM " + SIDES[b.a & 3] + " RAND";
         case K::falls_out:
             return cell(b) + " NICHTS DARUNTER: F\x8ELLT AUS DER STUFE";
         case K::floor_heavy:
+            return cell(b) + " BODEN OHNE MAUER: HIER KANN ETWAS DURCHFALLEN";
         case K::floor_reachable:
-            return cell(b) + " BODEN OHNE MAUER: HIER F\x8ELLT ETWAS DURCH";
+            return cell(b) + " BODEN OHNE MAUER: HIER KANN DER SPIELER HINAUS";
     }
     return cell(b);
 }

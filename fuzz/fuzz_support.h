@@ -7,10 +7,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/screen.h"
+
+// The folder fuzz_game_folder made, taken away when the run ends (a crash leaves it, beside
+// the artifact).
+inline std::string& fuzz_folder() {
+    static std::string folder;
+    return folder;
+}
+inline void fuzz_remove_folder() {
+    std::error_code ec;
+    if (!fuzz_folder().empty()) std::filesystem::remove_all(fuzz_folder(), ec);
+}
 
 // Makes a temporary game folder with an empty Data/ inside, sets it as the game's root and
 // opens the screen. Returns the path of the file `name` in Data/. Call it once per process.
@@ -21,6 +34,8 @@ inline std::string fuzz_game_folder(const char* name) {
     const std::string root = dir;
     const std::string data = root + "/Data";
     if (mkdir(data.c_str(), 0755) != 0) std::abort();
+    fuzz_folder() = root;
+    std::atexit(fuzz_remove_folder);
     set_game_root(root);
     screen_open();
     return data + "/" + name;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <unistd.h>
 #ifdef _WIN32
 #include <process.h>
@@ -48,7 +49,37 @@ std::string project_root() {
     return slash == std::string::npos ? "." : file.substr(0, slash);
 }
 
+namespace {
+
+// Every folder make_game_folder made, taken away when the process that made them ends, so
+// that a test run leaves nothing in the temporary folder (a child process that a test forks
+// leaves them to its parent).
+std::vector<std::string> made_folders;
+long made_by = 0;
+
+long process_id() {
+#ifdef _WIN32
+    return long(_getpid());
+#else
+    return long(getpid());
+#endif
+}
+
+void remove_made_folders() {
+    if (process_id() != made_by) return;
+    for (const std::string& folder : made_folders) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+}
+
+}  // namespace
+
 std::string make_game_folder() {
+    if (made_folders.empty()) {
+        made_by = process_id();
+        std::atexit(remove_made_folders);
+    }
 #ifdef _WIN32
     // No mkdtemp: the process id and a count, until the name is new.
     static int count = 0;
@@ -64,6 +95,7 @@ std::string make_game_folder() {
     if (!dir) std::abort();
     const std::string root = dir;
 #endif
+    made_folders.push_back(root);
     for (const char* sub : {"/Data", "/Sprites", "/Wave"})
         std::filesystem::create_directory(root + sub);
     set_game_root(root);
