@@ -217,8 +217,9 @@ void draw_panel(const Editor& ed) {
     const LevelData& lv = ed.edit.level;
     int row = EDITOR_STATE_ROW;
     print_at(row++, 71,
-             ed.slot > 0 ? "STUFE " + two_digits(ed.slot) + "  (BILD AUF/AB)"
-                         : "DATEI " + ed.path.substr(ed.path.size() > 24 ? ed.path.size() - 24 : 0),
+             ed.slot > 0       ? "STUFE " + two_digits(ed.slot) + "  (BILD AUF/AB)"
+             : ed.path.empty() ? "AUS EINEM LINK, OHNE DATEI"
+                               : "DATEI " + ed.path.substr(ed.path.size() > 24 ? ed.path.size() - 24 : 0),
              30);
     print_at(row++, 71,
              "GR\x99\xE1"
@@ -238,8 +239,8 @@ void draw_panel(const Editor& ed) {
     print_at(row++, 71, under, 30);
     print_at(row++, 71, edit_unsaved(ed.edit) ? "NICHT GESPEICHERT" : "GESPEICHERT", 30);
     print_at(row++, 71, ed.status, 30);
-    print_at(row++, 71, "", 30);
-    print_at(row++, 71, "F1 HILFE  F5 SPIELEN", 30);
+    print_at(row++, 71, ed.title.empty() ? "" : "TITEL " + ed.title, 30);
+    print_at(row++, 71, "F1 HILFE  F5 SPIELEN  T TEILEN", 30);
     print_at(row++, 71, "STRG+S SPEICHERN  ESC ENDE", 30);
 }
 
@@ -288,6 +289,9 @@ std::string question_text(const Editor& ed) {
             return "\x8E"
                    "NDERUNGEN SPEICHERN, BEVOR STUFE " +
                    two_digits(ed.question_slot) + " KOMMT?";
+        case Question::open_link:
+            return "\x8E"
+                   "NDERUNGEN SPEICHERN, BEVOR DIE STUFE DES LINKS KOMMT?";
         case Question::restore:
             return "STUFE " + two_digits(ed.slot) +
                    " WIEDER IM ORIGINAL? DIE \x8E"
@@ -299,6 +303,10 @@ std::string question_text(const Editor& ed) {
 }
 
 }  // namespace
+
+void editor_draw_box(const std::vector<std::string>& lines) {
+    draw_box_of_lines(lines);
+}
 
 void editor_draw(Editor& ed) {
     screen_lock();

@@ -8,6 +8,7 @@
 #include <direct.h>
 #endif
 
+#include "editor/link.h"
 #include "editor/texts.h"
 #include "platform/platform.h"
 #include "platform/host.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The control characters of Ctrl with a letter.
-constexpr int CTRL_S = 19, CTRL_Y = 25, CTRL_Z = 26;
+constexpr int CTRL_S = 19, CTRL_V = 22, CTRL_Y = 25, CTRL_Z = 26;
 constexpr int CHAR_ESCAPE = 27, CHAR_TAB = 9;
 // How far the wheel and the cursor keys move the view.
 constexpr int32_t WHEEL_CELLS = 3;
@@ -413,10 +414,11 @@ void answer(Editor& ed, int key) {
         }
         return;
     }
-    // Quit or another slot, with unsaved changes: yes saves first.
+    // Quit, another slot or a pasted link's level, with unsaved changes: yes saves first.
     if (yes && !editor_save(ed)) return;
     if (q == Question::quit) ed.running = false;
     if (q == Question::switch_slot) editor_open(ed, ed.question_slot, "");
+    if (q == Question::open_link) editor_open_pasted(ed);
 }
 
 void handle_key(Editor& ed, const std::string& key) {
@@ -495,6 +497,13 @@ void handle_key(Editor& ed, const std::string& key) {
             edit_redo(ed.edit);
             changed(ed);
             break;
+        case CTRL_V:
+            editor_paste(ed);
+            break;
+        case 't':
+        case 'T':
+            editor_share(ed);
+            break;
         case CHAR_ESCAPE:
             leave(ed);
             break;
@@ -548,16 +557,21 @@ void editor_centre_on(Editor& ed, int32_t x, int32_t y) {
 }
 
 void editor_open(Editor& ed, int slot, const std::string& path) {
+    const std::string game_path = slot > 0 ? slot_path(slot) : path;
+    OpenedLevel opened = open_level_file(game_path);
+    editor_open_level(ed, slot, game_path, opened.level);
+    ed.message = opened.notes;
+    if (opened.missing) ed.status = "NEUE STUFE";
+}
+
+void editor_open_level(Editor& ed, int slot, const std::string& path, const LevelData& level) {
     ed.running = true;
     ed.slot = slot;
-    ed.path = slot > 0 ? slot_path(slot) : path;
-    OpenedLevel opened = open_level_file(ed.path);
-    edit_start(ed.edit, opened.level);
-    ed.message = opened.notes;
-    if (opened.missing)
-        ed.status = "NEUE STUFE";
-    else
-        ed.status.clear();
+    ed.path = path;
+    ed.title.clear();
+    edit_start(ed.edit, level);
+    ed.message.clear();
+    ed.status.clear();
     ed.drag = Drag::none;
     ed.question = Question::none;
     ed.report = false;
@@ -570,6 +584,8 @@ void editor_open(Editor& ed, int slot, const std::string& path) {
 
 bool editor_save(Editor& ed) {
     if (ed.edit.open) edit_end(ed.edit);
+    // A level from a link has no file yet: the player names the slot it goes into.
+    if (ed.path.empty() && !editor_choose_slot(ed)) return false;
     if (!save_level_file(ed.path, ed.slot, ed.edit.level)) {
         ed.message = {"SPEICHERN FEHLGESCHLAGEN",
                       "DIE DATEI BLEIBT, WIE SIE WAR: " + ed.path.substr(0, 30)};
@@ -595,6 +611,7 @@ void editor_test_play(Editor& ed) {
     host_pointer_free(false);
     mouse_set(400, 300);
     begin_game();
+    show_title_in_play(ed);
     bool closed = false;
     for (;;) {
         if (key_down(SC_ESCAPE)) break;
@@ -604,6 +621,7 @@ void editor_test_play(Editor& ed) {
         }
         play_pass();
         if (game_state == 2 || level != start_level) break;
+        show_title_in_play(ed);
         play_idle();
     }
     hold_level(nullptr);
@@ -635,7 +653,7 @@ void editor_run(Editor& ed) {
 
 std::vector<std::string> editor_absolute_arguments(const std::vector<std::string>& args) {
     const EditorTarget target = parse_editor_arguments(args);
-    if (target.bad || target.slot != 0) return args;
+    if (target.bad || target.slot != 0 || is_link_argument(args[0])) return args;
     const std::string& p = target.path;
     const bool absolute = p[0] == '/' || p[0] == '\\' || (p.size() >= 2 && p[1] == ':');
     char folder[4096];
@@ -649,12 +667,18 @@ std::vector<std::string> editor_absolute_arguments(const std::vector<std::string
 }
 
 int editor_main(const std::vector<std::string>& args) {
-    const EditorTarget target = parse_editor_arguments(args);
+    int exit_code = 0;
+    if (link_command(args, exit_code)) return exit_code;
+    // A link (the browser hands over its address's fragment) is played at once.
+    const bool link = args.size() == 1 && is_link_argument(args[0]);
+    const EditorTarget target = link ? EditorTarget() : parse_editor_arguments(args);
     if (target.bad) {
         std::fprintf(stderr,
-                     "usage: graboglumps-editor [N | FILE]\n"
+                     "usage: graboglumps-editor [N | FILE | LINK]\n"
                      "  N     edits level N (1 to 20) of the game folder\n"
-                     "  FILE  edits the level file FILE\n");
+                     "  FILE  edits the level file FILE\n"
+                     "  LINK  plays the level of a link, then edits it\n"
+                     "       graboglumps-editor --link FILE [TITLE] | --from-link LINK OUT\n");
         return 2;
     }
     screen_open();
@@ -663,7 +687,10 @@ int editor_main(const std::vector<std::string>& args) {
     input_take_close_requests(true);
     host_pointer_free(true);
     static Editor ed;
-    editor_open(ed, target.slot, target.path);
+    if (link)
+        editor_start_with_link(ed, args[0]);
+    else
+        editor_open(ed, target.slot, target.path);
     // The level first, the rule list a moment later (it takes longest on a large level).
     editor_draw(ed);
     check_now(ed);

@@ -28,19 +28,22 @@ constexpr int EDITOR_LIST_ROW = 31;  // the rule list's heading; its entries bel
 constexpr int EDITOR_LIST_ENTRIES = 6;
 constexpr int EDITOR_STATE_ROW = 29;  // the slot; size, monsters, cell, saved, keys below
 
-// The letters that Ctrl makes the editor's: save, redo, undo.
-constexpr char EDITOR_CONTROL_LETTERS[] = "syz";
+// The letters that Ctrl makes the editor's: save, paste a link, redo, undo.
+constexpr char EDITOR_CONTROL_LETTERS[] = "svyz";
 
 enum class Tool { pen, line, rectangle };
 enum class Drag { none, paint, line, rectangle, scroll, resize, overview };
-enum class Question { none, quit, switch_slot, restore };
+enum class Question { none, quit, switch_slot, restore, open_link };
 // The edges a resize drag moves.
 enum : int { EDGE_LEFT = 1, EDGE_RIGHT = 2, EDGE_TOP = 4, EDGE_BOTTOM = 8 };
 
 struct Editor {
     Edit edit;
-    int slot = 1;      // 1..20, or 0 for a file elsewhere
-    std::string path;  // the game path of the file edited
+    int slot = 1;       // 1..20, or 0 for a file elsewhere
+    std::string path;   // the game path of the file edited; "" for a level from a link
+    std::string title;  // the level's title in its link (code page 437, at most 40)
+    LevelData pasted;   // a pasted link's level, while the question before it is open
+    std::string pasted_title;
 
     int palette = 2;  // the wall
     Tool tool = Tool::pen;
@@ -76,6 +79,8 @@ struct Editor {
 
 // Opens a slot (1..20) or, with slot 0, the file at `path`.
 void editor_open(Editor& ed, int slot, const std::string& path);
+// Starts editing `level` as the slot's or file's (path "": a level without a file yet).
+void editor_open_level(Editor& ed, int slot, const std::string& path, const LevelData& level);
 // Handles all input that has arrived; false once the editor is to end.
 bool editor_step(Editor& ed);
 // The whole page as the editor's state has it.
@@ -90,6 +95,9 @@ void editor_test_play(Editor& ed);
 // Computes the level report's figures into ed.report_lines, showing progress on the page
 // (Esc stops the bots early). False when the window asked to close meanwhile.
 bool editor_report(Editor& ed);
+
+// A box over the level with lines of text.
+void editor_draw_box(const std::vector<std::string>& lines);
 
 // The level cell under a page pixel of the view, or false outside the view.
 bool editor_view_cell(const Editor& ed, int px, int py, int32_t& x, int32_t& y);

@@ -131,6 +131,9 @@ const char* const HELP_LINES[] = {
     "BILD AUF / BILD AB   VORIGE / N\x8E"
     "CHSTE STUFE",
     "O                    STUFE WIEDER IM ORIGINAL",
+    "T                    TEILEN: DER LINK DER STUFE IN DIE ZWISCHENABLAGE",
+    "STRG+V               \x99"
+    "FFNET DIE STUFE EINES LINKS AUS DER ZWISCHENABLAGE",
     "F1                   DIESE HILFE",
     "ESC                  ENDE (FRAGT BEI \x8E"
     "NDERUNGEN)",

@@ -6,6 +6,7 @@
 // No SDL type ever appears in this header.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Opens the display for a page of width x height pixels. Returns false when no display
 // can be had; the game then runs on without one, drawing into the page only.
@@ -37,6 +38,13 @@ void host_sleep(double seconds);
 
 // The pointer has been placed at (x, y) by the game and is hidden from now on.
 void host_mouse_placed(int x, int y);
+
+// The system's clipboard, for the level editor's links (UTF-8 text). host_clipboard_put
+// offers the text to other programs; false when the host cannot. host_clipboard_text is the
+// text the clipboard holds, or "" when it holds none. A browser hands a page the clipboard
+// only in a paste event: there it is the text of the last paste (Ctrl+V) into the page.
+bool host_clipboard_put(const std::string& utf8);
+std::string host_clipboard_text();
 
 // Starts a WAV file (path with '/' separators), cutting off the sound that plays.
 // Returns at once; failures are silent.

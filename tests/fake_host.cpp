@@ -29,6 +29,7 @@ int alert_count = 0;
 std::vector<std::string> written_files;
 std::vector<std::string> refreshed_files;
 std::function<void(const std::string&)> refresh_action;
+std::string clipboard_text;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
 bool pointer_is_free = false;
@@ -57,6 +58,7 @@ void reset(double step) {
     written_files.clear();
     refreshed_files.clear();
     refresh_action = nullptr;
+    clipboard_text.clear();
     reading_count = 0;
     placed_x = placed_y = -1;
     placements = 0;
@@ -66,6 +68,8 @@ void reset(double step) {
 }
 
 void set_step(double step) { clock_step = step; }
+void set_clipboard(const std::string& text) { clipboard_text = text; }
+const std::string& clipboard() { return clipboard_text; }
 void set_time_limit(double t) { time_limit = t; }
 void set_display(bool available) { display = available; }
 double now() { return clock_now; }
@@ -189,6 +193,11 @@ void host_unsaved_work(bool unsaved) { work_unsaved = unsaved; }
 
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
 void host_alert() { ++alert_count; }
+bool host_clipboard_put(const std::string& utf8) {
+    clipboard_text = utf8;
+    return true;
+}
+std::string host_clipboard_text() { return clipboard_text; }
 void host_file_written(const char* path) { written_files.push_back(path); }
 void host_file_refresh(const char* path) {
     refreshed_files.push_back(path);

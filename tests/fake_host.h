@@ -49,6 +49,10 @@ void mouse_at(double t, int x, int y);
 void wheel(double t, int dx, int dy);
 void control_letter(double t, int letter);
 
+// The clipboard's text (UTF-8), as host_clipboard_put left it or a test put it there.
+void set_clipboard(const std::string& text);
+const std::string& clipboard();
+
 const std::vector<SoundCall>& sounds();
 std::vector<std::string> sound_names();  // just the paths, in order
 int presents();

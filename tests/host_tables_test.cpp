@@ -119,6 +119,16 @@ TEST(HostTables, TypedTextToCodePage437) {
     for (const auto& c : cases) EXPECT_EQ(utf8_to_cp437(c.utf8), c.cp437) << c.utf8;
 }
 
+// Every character that can be typed goes out as UTF-8 and comes back (a title in a link,
+// printed by the editor's command line).
+TEST(HostTables, Cp437ToUtf8AndBack) {
+    std::string all;
+    for (int c = 32; c < 256; ++c)
+        if (c != 127) all.push_back(char(c));
+    EXPECT_EQ(utf8_to_cp437(cp437_to_utf8(all)), all);
+    EXPECT_EQ(cp437_to_utf8("Gr\x81\xE1" "e \xB0"), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x96\x91");
+}
+
 TEST(HostTables, PagePlacement) {
     const struct {
         int out_w, out_h;

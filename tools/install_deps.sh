@@ -25,6 +25,8 @@ if [[ "$mode" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool x11-apps)
     # End-to-end tests: window information, a window manager (as desktops have one).
     packages+=(x11-utils openbox)
+    # The editor's links through X's clipboard.
+    packages+=(xclip)
     # Checks that the level files match their sources.
     packages+=(python3)
     # Checks of the Debian package: validators of its desktop data, the manual page.

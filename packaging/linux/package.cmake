@@ -17,10 +17,10 @@
 
 set(GRABO_PKG_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The game's name in desktops and software centres, and its web address; the metainfo
-# expects the screenshots of packaging/linux/screenshots/ below ${GRABO_WEB_URL}/screenshots/.
+# The game's name in desktops and software centres; the metainfo expects the screenshots of
+# packaging/linux/screenshots/ below ${GRABO_WEB_URL}/screenshots/ (the web address is set
+# in CMakeLists.txt).
 set(GRABO_APP_ID "io.github.graboglumps.graboglumps" CACHE STRING "AppStream and desktop file id")
-set(GRABO_WEB_URL "https://graboglumps.github.io" CACHE STRING "The game's home page")
 set(GRABO_RELEASE_DATE "2026-12-12" CACHE STRING "Release date of this version (YYYY-MM-DD)")
 
 set(GRABO_INSTALL_GAMESDIR games CACHE STRING "Launcher folder, below the prefix")

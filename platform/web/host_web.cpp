@@ -208,7 +208,9 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     if (input_control_letters_wanted()) {
         const char letter = e->key[0] | 0x20;
         if (e->ctrlKey && !e->altKey && letter >= 'a' && letter <= 'z' && e->key[1] == 0) {
-            if (input_control_letter(letter)) browser_keys = false;
+            // Ctrl+V goes on to the browser too: only its paste event hands the page the
+            // clipboard.
+            if (input_control_letter(letter) && letter != 'v') browser_keys = false;
         }
         if (key_extended_code(k, true) >= EXT_F1 && key_extended_code(k, true) <= EXT_F10)
             browser_keys = false;

@@ -198,7 +198,15 @@ run_editor() { (cd "$TMP/elsewhere" && env -i PATH="$PATH" HOME="$home" "$editor
 [[ $(run_editor 7) == "$folder"$'\n1:7\n'"$real_shared" ]] || fail "the editor on level 7: $(run_editor 7)"
 [[ $(run_editor my.dat) == "$folder"$'\n'"1:$TMP/elsewhere/my.dat"$'\n'"$real_shared" ]] ||
     fail "the editor on a file: $(run_editor my.dat)"
-for bad in "--level 3" "1 2"; do
+# A level's link passes as it is; the link commands' files are named from here too.
+link='https://example.org/editor.html#1AbC'
+[[ $(run_editor "$link") == "$folder"$'\n'"1:$link"$'\n'"$real_shared" ]] ||
+    fail "the editor on a link: $(run_editor "$link")"
+[[ $(run_editor --link my.dat "Mein Titel" | sed -n 2p) == "3:--link $TMP/elsewhere/my.dat Mein Titel" ]] ||
+    fail "the editor's --link: $(run_editor --link my.dat "Mein Titel")"
+[[ $(run_editor --from-link "$link" out.dat | sed -n 2p) == "3:--from-link $link $TMP/elsewhere/out.dat" ]] ||
+    fail "the editor's --from-link: $(run_editor --from-link "$link" out.dat)"
+for bad in "--level 3" "1 2" "--link" "--from-link $link"; do
     rc=0
     run_editor $bad >/dev/null 2>&1 || rc=$?
     [[ $rc == 2 ]] || fail "the editor with '$bad' gives exit code $rc, want 2"
