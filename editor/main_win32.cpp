@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "platform/win32/game_folder.h"
 #include "platform/files.h"
 #include "platform/sound.h"
 
@@ -25,18 +26,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     if (!args.empty() && args[0].rfind("--", 0) == 0) attach_console();
-    // Started from its own folder (a double click) the editor finds Data\ in the working
-    // folder; started from elsewhere, beside the program (a file named on the command line
-    // stays where it is: editor_main makes its path absolute first).
-    args = editor_absolute_arguments(args);
-    if (GetFileAttributesA("Data") == INVALID_FILE_ATTRIBUTES) {
-        char exe[MAX_PATH];
-        const DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
-        if (n > 0 && n < MAX_PATH) {
-            std::string folder(exe, n);
-            const size_t slash = folder.find_last_of("\\/");
-            if (slash != std::string::npos) set_game_root(folder.substr(0, slash));
-        }
+    // The link commands work on files named from where they were started; everything else
+    // edits the game's levels, found like the game's (a file named on the command line was
+    // made absolute first, so it stays where it is).
+    if (args.empty() || args[0].rfind("--", 0) != 0) {
+        args = editor_absolute_arguments(args);
+        enter_game_folder(L"graboglumps-editor.exe");
     }
     program_end(editor_main(args));
 }
