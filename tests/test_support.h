@@ -20,7 +20,7 @@ void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit
 std::string project_root();
 
 // A fresh temporary folder with Data/, Sprites/ and Wave/ inside, set as the game's root.
-// Returns its path.
+// Returns its path. The folder is removed when the process ends normally.
 std::string make_game_folder();
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
