@@ -44,11 +44,7 @@ void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit
     fake_host::set_time_limit(time_limit);
 }
 
-std::string project_root() {
-    const std::string file = __FILE__;
-    const size_t slash = file.rfind("/tests/");
-    return slash == std::string::npos ? "." : file.substr(0, slash);
-}
+std::string project_root() { return GRABO_SOURCE_DIR; }
 
 namespace {
 

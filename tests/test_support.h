@@ -16,7 +16,7 @@ uint32_t test_sprite_colour(int sprite_id);
 // stops the test at `time_limit` virtual seconds, so a broken loop fails instead of hanging.
 void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit = 100.0);
 
-// The project folder (the one above tests/), found from where test_support.cpp was compiled.
+// The project folder (the one above tests/), as the build names it.
 std::string project_root();
 
 // A fresh temporary folder with Data/, Sprites/ and Wave/ inside, set as the game's root.

@@ -28,7 +28,8 @@ for f in games/graboglumps lib/games/graboglumps/graboglumps; do
     [[ -f $root/$f && -x $root/$f ]] || fail "$prefix/$f is missing or not a program"
 done
 for f in share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml \
-    share/man/man6/graboglumps.6.gz share/doc/graboglumps/licenses/unifont.txt; do
+    share/man/man6/graboglumps.6.gz share/doc/graboglumps/copyright \
+    share/doc/graboglumps/changelog.gz; do
     [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
