@@ -4,7 +4,7 @@
 #
 # Builds everything a release publishes, with the project's own build scripts, and gathers it
 # in one folder (default build-release/):
-#   graboglumps_<version>_amd64.deb     the Debian package        (tools/build_deb.sh, build/)
+#   graboglumps_<version>_<arch>.deb    the Debian package        (tools/build_deb.sh, build/)
 #   graboglumps-<version>-win64.zip     the Windows zip           (tools/build_windows.sh)
 #   graboglumps-<version>-web.zip       the web folder, zipped    (tools/build_web.sh)
 #   SHA256SUMS                          the sums of those three
@@ -54,7 +54,8 @@ tools/build_web.sh build-web >/dev/null
 
 rm -rf "$dist"
 mkdir -p "$dist/web"
-cp build/graboglumps_"$version"_amd64.deb build-windows/graboglumps-"$version"-win64.zip "$dist/"
+cp build/graboglumps_"$version"_"$(dpkg --print-architecture)".deb \
+    build-windows/graboglumps-"$version"-win64.zip "$dist/"
 find build-web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' \
     -o -name '*.data' \) -exec cp {} "$dist/web/" \;
 
@@ -72,6 +73,7 @@ mkdir -p "$dist/zip"
 tools/pack_zip.sh "$dist/web" "$dist/zip/web.zip"
 tools/pack_zip.sh "$dist/pages" "$dist/zip/pages.zip"
 rm -rf "$dist/zip"
+printf '%s\n' "$notes" | sed '/./,$!d' >"$dist/notes.md"
 (cd "$dist" && sha256sum -- *.deb *.zip >SHA256SUMS)
 echo "release: $dist"
 (cd "$dist" && cat SHA256SUMS)
