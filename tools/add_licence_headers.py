@@ -87,8 +87,10 @@ def annotate(path, style, year, dry_run):
         with open(full, "w", encoding="utf-8") as f:
             f.write(head + text)
         return
+    # The two lines without a blank between them (.reuse/templates/compact.jinja2).
     subprocess.run(["reuse", "annotate", "--copyright", HOLDER, "--license", LICENCE,
-                    "--year", str(year), "--no-replace", "--style", style, path],
+                    "--year", str(year), "--no-replace", "--template", "compact",
+                    "--style", style, path],
                    cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
 
 
