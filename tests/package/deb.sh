@@ -80,7 +80,9 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 grep -q 'Roman Czyborra' "$doc/copyright" || e2e_fail "the copyright file does not name the font's holders"
 
 # Debian's checker: no error and no warning (informational and pedantic tags may stay).
-lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
+# (In a temporary folder of its own: lintian leaves a file behind in it.)
+TMPDIR=$E2E_TMP lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$E2E_TMP/lintian.log" 2>&1 ||
     e2e_fail "lintian: $(grep -v '^running with root' "$E2E_TMP/lintian.log")"
 echo "deb: the package checks out ($(stat -c %s "$deb") bytes); lintian: $(grep -c '^[IPX]:' "$E2E_TMP/lintian.log") notes, no error or warning"
 
