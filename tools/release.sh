@@ -9,6 +9,7 @@
 #   graboglumps-<version>-web.zip       the web folder, zipped    (tools/build_web.sh)
 #   SHA256SUMS                          the sums of those three
 #   notes.md                            the version's section of CHANGELOG.md
+#   SOURCE_DATE_EPOCH                   the time stamp that every file got
 #   web/                                the web folder itself: every page the web build makes
 #                                       with its .js, .wasm and .data files
 #   pages/                              the project's web pages: the web folder, and the
@@ -74,6 +75,7 @@ tools/pack_zip.sh "$dist/web" "$dist/zip/web.zip"
 tools/pack_zip.sh "$dist/pages" "$dist/zip/pages.zip"
 rm -rf "$dist/zip"
 printf '%s\n' "$notes" | sed '/./,$!d' >"$dist/notes.md"
+echo "$SOURCE_DATE_EPOCH" >"$dist/SOURCE_DATE_EPOCH"
 (cd "$dist" && sha256sum -- *.deb *.zip >SHA256SUMS)
 echo "release: $dist"
 (cd "$dist" && cat SHA256SUMS)

@@ -14,7 +14,7 @@
 set -euo pipefail
 source=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
 first=$source/build-release
-if [[ ! -f $first/SHA256SUMS ]]; then
+if [[ ! -f $first/SHA256SUMS || ! -f $first/SOURCE_DATE_EPOCH ]]; then
     echo "FAIL: no first build in $first: run tools/release.sh --tests (./test.sh does)" >&2
     exit 1
 fi
@@ -41,14 +41,14 @@ mkdir -p "$copy"
     while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done |
     sort -rz | tar --null -T - -cf -) | (cd "$copy" && tar -xf -)
 
-# The time stamp of the sources' last commit, as the first build took it.
-epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)
+# The time stamp that the first build took (the last commit's when it was made).
+epoch=$(cat "$first/SOURCE_DATE_EPOCH")
 start=$SECONDS
 (
     cd "$copy"
     umask 0027
     export TZ=Pacific/Kiritimati LC_ALL=C LANG=C
-    [[ -n $epoch ]] && export SOURCE_DATE_EPOCH=$epoch
+    export SOURCE_DATE_EPOCH=$epoch
     tools/release.sh --tag "v$version" build-release
 ) >"$work/second-build.log" 2>&1 || {
     tail -n 40 "$work/second-build.log" >&2
