@@ -44,8 +44,15 @@ if(NOT GRABO_SANITIZE)
   if(RELEASE_EMCC AND RELEASE_MINGW AND RELEASE_ZIP)
     add_test(NAME release.reproducible
       COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release/reproducible.sh ${CMAKE_SOURCE_DIR})
+    # Its builds keep every core busy: ctest runs it with nothing beside, so that tests that
+    # wait on a clock (end-to-end under Xvfb) are not starved.
+    include(ProcessorCount)
+    ProcessorCount(release_cores)
+    if(release_cores LESS 1)
+      set(release_cores 1)
+    endif()
     set_tests_properties(release.reproducible PROPERTIES TIMEOUT 1800
-      LABELS "release;reproducible")
+      LABELS "release;reproducible" PROCESSORS ${release_cores})
   else()
     message(STATUS "Reproducibility test off: needs emcc, MinGW-w64 and zip (tools/install_deps.sh release)")
   endif()
