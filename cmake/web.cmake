@@ -9,6 +9,18 @@ set_target_properties(graboglumps PROPERTIES
   OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(WEB_SHELL ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
+# The game's files, each named on its own and in sorted order: a packed folder would be
+# packed in the order the file system lists it, which differs between machines. A high
+# score file of a desktop game in the source folder stays out of the package.
+file(GLOB_RECURSE WEB_PACKED_FILES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/Data/* ${CMAKE_SOURCE_DIR}/Sprites/* ${CMAKE_SOURCE_DIR}/Wave/*)
+list(FILTER WEB_PACKED_FILES EXCLUDE REGEX "High\\.dat")
+list(SORT WEB_PACKED_FILES)
+set(WEB_PRELOAD "")
+foreach(f ${WEB_PACKED_FILES})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+  list(APPEND WEB_PRELOAD "SHELL:--preload-file ${f}@/${rel}")
+endforeach()
 target_link_options(graboglumps PRIVATE
   # The game's loops wait inside; ASYNCIFY lets every wait hand the browser its turn.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -20,16 +32,9 @@ target_link_options(graboglumps PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS
   -lidbfs.js
   "SHELL:--shell-file ${WEB_SHELL}"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Data@/Data"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Sprites@/Sprites"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/Wave@/Wave"
-  # A high score file of a desktop game in the source folder stays out of the package.
-  "--exclude-file=*High.dat*")
+  ${WEB_PRELOAD})
 set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL})
-
 # The package follows the game's files.
-file(GLOB_RECURSE WEB_PACKED_FILES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/Data/* ${CMAKE_SOURCE_DIR}/Sprites/* ${CMAKE_SOURCE_DIR}/Wave/*)
 set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_FILES})
 
 # The level editor beside the game: editor.html (editor.js, editor.wasm, editor.data) on the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for Windows with Debian's MinGW-w64 cross compiler into build-windows/ and
 # packs the zip for players: build-windows/graboglumps-<version>-win64.zip (the program, Data/,
-# Sprites/, Wave/, README.txt and the licences; it needs nothing installed on Windows).
+# Sprites/, Wave/, README.txt and the licences; it needs nothing installed on Windows), with
+# tools/pack_zip.sh, so that the same sources give the same zip.
 # tools/install_deps.sh test installs the cross compiler.
 # Usage: tools/build_windows.sh [--tests] [BUILD_FOLDER]
 #   --tests also builds the unit tests for Windows (graboglumps_tests.exe), which ctest runs
@@ -24,5 +25,11 @@ if [[ -n $others ]]; then
     echo "build_windows: graboglumps.exe needs DLLs that Windows does not have: $others" >&2
     exit 1
 fi
-(cd "$out" && cpack -G ZIP >/dev/null)
-echo "build_windows: $out/graboglumps-$(sed -n 's/^project(graboglumps VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)-win64.zip"
+# The zip: what `cmake --install` puts in a folder, packed the same way every time.
+version=$(sed -n 's/^project(graboglumps VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+name=graboglumps-$version-win64
+rm -rf "$out/zip"
+cmake --install "$out" --prefix "$out/zip/$name" >/dev/null
+tools/pack_zip.sh "$out/zip/$name" "$out/$name.zip"
+rm -rf "$out/zip"
+echo "build_windows: $out/$name.zip"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The Debian package, checked from outside. Builds it with `cmake --build --target package`;
 # checks its file name, contents, declared dependencies (from dpkg-shlibdeps: the SDL2
-# libraries, Xlib and the C and C++ runtime, nothing of the build) and its desktop entry and
-# AppStream data with their validators. Then, as root only (else exit 77, skipped): installs
-# it with apt-get, starts /usr/games/graboglumps as a freshly made user under Xvfb from a
-# folder without game files, sees the menu and quits through "SPIEL BEENDEN" (no list is
-# written: nothing was added); plays a level of the user's own in place of level 1 and enters
-# a result, which goes into ~/.local/share/graboglumps/Data/High.dat; starts it again, the
-# menu showing that list, which stays as it was; starts it with the user's Data folder not
-# writable, which still shows the menu; finds the shared folder unchanged; and removes the
-# package and the user again.
+# libraries, Xlib and the C and C++ runtime, nothing of the build), its desktop entry and
+# AppStream data with their validators, its maintainer, copyright file and changelog, and
+# runs Debian's checker lintian on it: no error and no warning. Then, as root only (else
+# exit 77, skipped): installs it with apt-get, starts /usr/games/graboglumps as a freshly
+# made user under Xvfb from a folder without game files, sees the menu and quits through
+# "SPIEL BEENDEN" (no list is written: nothing was added); plays a level of the user's own
+# in place of level 1 and enters a result, which goes into
+# ~/.local/share/graboglumps/Data/High.dat; starts it again, the menu showing that list,
+# which stays as it was; starts it with the user's Data folder not writable, which still
+# shows the menu; finds the shared folder unchanged; and removes the package and the user
+# again.
 # E2E_KEEP=1 keeps screenshots and logs.
 source "$(dirname "$0")/../e2e/lib.sh"
 BUILD=${PKG_BUILD:?}
@@ -35,7 +37,7 @@ for f in /usr/games/graboglumps /usr/lib/games/graboglumps/graboglumps \
     /usr/share/games/graboglumps/Sprites/Man01.bmp /usr/share/games/graboglumps/Wave/ping.wav \
     "/usr/share/applications/$APP_ID.desktop" "/usr/share/metainfo/$APP_ID.metainfo.xml" \
     /usr/share/icons/hicolor/48x48/apps/graboglumps.png /usr/share/man/man6/graboglumps.6.gz \
-    /usr/share/doc/graboglumps/licenses/unifont.txt; do
+    /usr/share/doc/graboglumps/copyright /usr/share/doc/graboglumps/changelog.gz; do
     grep -qxF "$f" "$E2E_TMP/contents" || e2e_fail "the package lacks $f"
 done
 [[ $(grep -c '^/usr/share/games/graboglumps/Data/l[0-9][0-9]\.dat$' "$E2E_TMP/contents") == 20 ]] ||
@@ -70,7 +72,26 @@ for key in Name Name.de Comment Comment.de; do
     grep -q "^${key/.de/\\[de\\]}=." "$E2E_TMP/root/usr/share/applications/$APP_ID.desktop" ||
         e2e_fail "the desktop entry has no $key"
 done
-echo "deb: the package checks out ($(stat -c %s "$deb") bytes)"
+# One maintainer everywhere (packaging/linux/package.cmake sets it), the changelog's newest
+# entry is this version, the copyright file is DEP-5 and names the font's holders.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ $maintainer =~ ^[^\<\>]+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || e2e_fail "maintainer field: $maintainer"
+doc=$E2E_TMP/root/usr/share/doc/graboglumps
+zcat "$doc/changelog.gz" >"$E2E_TMP/changelog"
+[[ $(head -n 1 "$E2E_TMP/changelog") == "graboglumps ($VERSION) unstable; urgency=medium" ]] ||
+    e2e_fail "the changelog starts: $(head -n 1 "$E2E_TMP/changelog")"
+grep -qF -- " -- $maintainer  " "$E2E_TMP/changelog" || e2e_fail "the changelog is not signed by $maintainer"
+grep -qxF "Upstream-Contact: $maintainer" "$doc/copyright" || e2e_fail "the copyright file's contact"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    e2e_fail "the copyright file is not DEP-5"
+grep -q 'Roman Czyborra' "$doc/copyright" || e2e_fail "the copyright file does not name the font's holders"
+
+# Debian's checker: no error and no warning (informational and pedantic tags may stay).
+# (In a temporary folder of its own: lintian leaves a file behind in it.)
+TMPDIR=$E2E_TMP lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$E2E_TMP/lintian.log" 2>&1 ||
+    e2e_fail "lintian: $(grep -v '^running with root' "$E2E_TMP/lintian.log")"
+echo "deb: the package checks out ($(stat -c %s "$deb") bytes); lintian: $(grep -c '^[IPX]:' "$E2E_TMP/lintian.log") notes, no error or warning"
 
 # --- installed and played (root only)
 if [[ $(id -u) != 0 ]]; then

@@ -33,7 +33,8 @@ for f in games/graboglumps games/graboglumps-editor lib/games/graboglumps/grabog
 done
 for f in share/applications/$APP_ID.desktop share/applications/$APP_ID.editor.desktop \
     share/metainfo/$APP_ID.metainfo.xml share/man/man6/graboglumps.6.gz \
-    share/man/man6/graboglumps-editor.6.gz share/doc/graboglumps/licenses/unifont.txt; do
+    share/man/man6/graboglumps-editor.6.gz share/doc/graboglumps/copyright \
+    share/doc/graboglumps/changelog.gz; do
     [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
