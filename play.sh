@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs what is missing, builds, and starts the game; `./play.sh --editor [N | FILE]`
 # starts the level editor instead (level N of Data/, or a level file).
 set -euo pipefail

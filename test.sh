@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs what is missing, builds, and runs every test. tools/release.sh --tests builds
 # build/ (the game, its tests and tools, the Debian package), build-windows/ (the game and its
 # unit tests for Windows, cross-built with MinGW-w64, which the tests windows.* run under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level editor's budgets on the largest level the game reads (550 x 550): opening it
 // (the game's loader and the reading of its items), the rule list, saving it (written and
 // put in place), and a painted cell from the press to the page drawn.

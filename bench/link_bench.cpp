@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A level's link: making it and reading it back, for the largest shipped level (level 20,
 // 89 x 61) and for 550 x 550 levels, one made as levels are made (walls, sand, caves) and
 // one of random codes (the longest a link gets). The link's length is a counter.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The game in a web page, built with Emscripten (emcmake cmake -S . -B build-web): index.html,
 # index.js, index.wasm and index.data (Data/, Sprites/ and Wave/ packed) in the build folder,
 # served as they are by any web server. tools/build_web.sh does both steps.

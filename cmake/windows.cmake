@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The game for Windows, cross-built with MinGW-w64 (cmake/mingw-w64.cmake, or
 # tools/build_windows.sh): graboglumps.exe on the Win32 API alone, linked statically so that
 # it needs no DLL beyond Windows' own; tools/build_windows.sh packs what `cmake --install`

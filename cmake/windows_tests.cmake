@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The unit tests as one Windows program, graboglumps_tests.exe, so that the game's code is
 # proven on the Windows C runtime too (the Linux build's ctest runs it under Wine as
 # windows.unit_tests). GoogleTest is built from Debian's sources with the cross compiler.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The editor's page, drawn with the game's sprites, font and drawing operations.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level being edited and its undo history: plain data and the operations the editor's
 // tools perform on it. Every change goes through here, so that every change can be undone.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level editor: a second program on the game's code. It draws on the game's 800 x 600
 // page with the game's sprites and font, takes the keyboard and the free pointer through the
 // platform's input, and test-plays a level in the game's own play loop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Levels as links in the editor: "Teilen" shows the edited level's link and puts it on the
 // clipboard, a link pasted from the clipboard opens its level, a link given at the start
 // (the browser's editor.html#...) is test-played at once, and the command line makes and

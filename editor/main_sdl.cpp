@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level editor on the SDL host: the arguments go to the editor, which does the rest.
 #include <string>
 #include <vector>

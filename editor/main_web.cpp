@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level editor in a web page (editor.html): the files kept in the browser come back
 // first, as for the game; "editor.html?N" opens slot N, "editor.html#..." plays a level's
 // link.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level editor on Windows: found beside the game's files like the game itself, the
 // arguments go to the editor.
 #include <windows.h>

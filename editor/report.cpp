@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level report's figures for the level being edited: its counts, and the greedy and the
 // aimless bot of tools/level_report, played by the same code (world/level_bots.h) on the
 // edited level, with their progress on the page.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level files the editor opens and saves: the 20 slots of the player's game folder
 // ("Data\l01.dat" .. "Data\l20.dat", which the game plays), or a level file anywhere.
 #pragma once

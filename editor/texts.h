@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The editor's texts, in German and in code page 437 as the game's font draws them
 // (\x8E Ä, \x99 Ö, \x9A Ü, \x84 ä, \x94 ö, \x81 ü, \xE1 ß).
 #pragma once

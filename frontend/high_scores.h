@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The high score list "Data\High.dat": ten entries, best first, and an overflow entry 11.
 // Several copies of the game (processes, browser tabs) may share the file: each new entry is
 // put into the list as the file holds it at that moment, and the file is written only when

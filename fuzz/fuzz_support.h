@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Shared set-up for the fuzz targets that feed their input to the game as a file.
 #pragma once
 #include <sys/stat.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: any bytes as a level file, through everything the level editor does with
 // it: the checker's reading of its items and its rules (the editor's list, tools/level_check),
 // the game's loader into the level data, and the level written back. The written file must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: any bytes as a level's link, and the same bytes as the coded part of a
 // link with a correct length and check value (which random text almost never has), so that
 // the range decoder and the limits behind the check value are fuzzed too. Whatever a link

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A host that does nothing, for fuzz targets: no display, no input, no sound.
 #include <cstdlib>
 

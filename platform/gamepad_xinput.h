@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Controllers read through XInput (the Windows host polls up to four) turned into the shared
 // gamepad mapping's reports (platform/gamepad.h): the buttons, the d-pad and the left stick,
 // with the stick's dead zone of that mapping. Pure: the host hands over each reading as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The seam between the game and the machine. Everything the game needs of the host
 // (clock, input events, showing the page, sound, ending the program) passes through here.
 // Each host implements every call: platform/sdl/ for Linux desktops, platform/win32/ for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Keyboard, pointer and line input. The host feeds events in through the input_* calls;
 // the game polls with key_down, key_read and mouse_get.
 #pragma once

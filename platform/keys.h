@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The keyboard as every host sees it, in one table. A host names a physical key in its own
 // platform's terms (an SDL scancode, the set-1 scan code and extended flag that Windows hands
 // out, a browser's KeyboardEvent.code) and gets the game's codes from here. Pure.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Where the page goes on a screen or window of any size. Pure arithmetic that every host
 // shares.
 #pragma once

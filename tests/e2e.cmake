@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # End-to-end tests: the real binary under Xvfb, driven with xdotool, checked on screenshots.
 # Also a probe program that runs the real host with a test picture, and the host benchmark
 # on the real host.

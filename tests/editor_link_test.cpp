@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Levels as links in the editor, through the fake host: "Teilen", a pasted link, the start
 // with a link (the browser's editor.html#...) and the command line's link commands.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level editor through the fake host: scripted pointer and keys, the page's pixels and
 // the files it writes.
 #include <gtest/gtest.h>

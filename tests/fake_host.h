@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The fake host: the game's seam to the machine, for tests. A virtual clock that advances a
 // little at every reading and jumps ahead when the game waits for its next deadline (never
 // past a scripted event), input scripted on that clock, recorded

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // XInput readings through the shared gamepad mapping: the buttons, the d-pad and the left
 // stick (upwards in XInput, downwards in the mapping), repeated readings, unplugging and
 // plugging in again, and a focus change with a button held through it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What every host shares: the one key table (the same physical key named by an SDL
 // scancode, by the set-1 code Windows hands out, or by a browser's KeyboardEvent.code),
 // typed text in code page 437, and the page's placement on a screen.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Levels as links with the real editor programs (tests/e2e/link.sh): the command line's
 # round trip and refusals, Teilen onto X's clipboard and a link pasted from it.
 #   e2e_link      the desktop editor under Xvfb

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The high score list on disk survives a save that is cut off or cannot be completed: the
 // process killed between writing the new list and putting it in place, a leftover temporary
 // file, a temporary file that cannot be made, a full disk, a missing folder; and two

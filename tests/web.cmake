@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The game in a web browser: tools/build_web.sh builds build-web/ with Emscripten (./test.sh
 # does so before the tests; each test brings it up to date, one at a time), and
 # tests/web/browser_test.py plays it in headless Chromium through the DevTools protocol,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The Windows build under Wine: tools/build_windows.sh cross-builds build-windows/ with
 # MinGW-w64 (the program, the zip and the unit tests, and checks that the program needs no
 # DLL beyond Windows' own; ./test.sh does so before the tests, and the test windows.build

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Builds the game for web browsers into build-web/ (index.html and its files), with Debian's
 # emscripten package. Serve the folder with any web server, e.g.
 #   cd build-web && python3 -m http.server 8000      then open http://localhost:8000/

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Builds the game for Windows with Debian's MinGW-w64 cross compiler into build-windows/ and
 # packs the zip for players: build-windows/graboglumps-<version>-win64.zip (the program, Data/,
 # Sprites/, Wave/, README.txt and the licences; it needs nothing installed on Windows), with

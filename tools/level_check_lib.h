@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level checker's core: every way in which the text of a level file breaks what the game
 // expects of a level (world/level_rules.h), one line each. Used by tools/level_check.cpp and
 // its tests.

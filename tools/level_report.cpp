@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level report: what each level holds, what its recorded solution does, and how two
 // simple bots fare on it, all played through the real rules: the recorded solution on the
 // fake host, the bots on simulated time (world/level_bots.h, the editor's report uses them

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Writes platform/font_cp437.inc: the game's 8 x 16 code page 437 font, taken from GNU Unifont.
 
 Usage: tools/make_font.py [unifont.hex] [output]

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The level editor's budgets on the real host under Xvfb: the first picture after the start
 # (level 1 of the game folder, and a level file of the largest size, 550 x 550), and the
 # processor use while the editor idles over the level.

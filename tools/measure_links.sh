@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Measures levels as links: the length of each shipped level's link (with its title from
 # levels/lNN.txt and the build's address), the time to make and read a link
 # (build/bench/link_bench), and in headless Chromium from a local server the time from the

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Runs a command against the Windows build under Wine: a throw-away Wine prefix in a
 # temporary folder (set up first, which takes some seconds, so that no test's wait has to
 # cover it), E2E_GAME set to the program and E2E_RUNNER to Wine's launcher (tests/e2e/lib.sh

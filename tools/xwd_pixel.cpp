@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reads pixels from an XWD screenshot (xwd -root -out FILE), for the end-to-end tests.
 //   xwd_pixel FILE                      prints the picture's width and height
 //   xwd_pixel FILE X Y                  prints the colour at (X, Y) as RRGGBB

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What a level holds and how two simple bots fare on it, played through the real rules on
 // simulated time (platform/clock.h): the figures of tools/level_report and of the level
 // editor's report, from the same code.

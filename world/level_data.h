@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A level as its file holds it, as plain data: the size, the player's start, the cells and
 // the monsters' starts. The level editor changes it, test play puts it into the world state,
 // and it is written back as the game's level file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A level as a link: the whole level and a title in the fragment of the web build's address
 // ("https://.../editor.html#1..."), so that a level travels as one URL and plays in any
 // browser without a server (a fragment is never sent to one). Pure code: the editor on every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the game expects of a level, as rules over a level's file text and its data. The
 // level checker (tools/level_check), the level editor's live list and the tests call them.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Start of a game, the timed play loop, the life-loss sequence and the closing wipe.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Part of the install step (see package.cmake): the manual page with the installed folders
 # of this installation, compressed. Each installation fills in its own copy, so that two at
 # once (cpack's and another prefix's) do not meet.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installing on Linux the way Debian lays out its games, and the Debian package.
 #
 #   cmake --install build [--prefix DIR]       (DESTDIR=... works as usual)

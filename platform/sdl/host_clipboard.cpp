@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The clipboard on SDL (X11's or Wayland's CLIPBOARD selection, Windows', macOS').
 #include <SDL.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real host on SDL2: a full screen (or a window) showing the 800 x 600 page, keyboard
 // and mouse events turned into the game's input, and the end of the program.
 #include <SDL.h>

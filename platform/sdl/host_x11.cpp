@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the SDL host asks the X server itself: SDL keeps its own idea of the window's size,
 // which goes wrong where no window manager answers its full-screen request.
 #include "platform/sdl/host_sdl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The host in a web page: the 800 x 600 page on one canvas, keys and pointer from the page's
 // events, the clock from performance.now(), and the waits that give the browser its turn.
 // The game's loops never return to the browser; under ASYNCIFY every wait here unwinds them,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The clipboard in the browser. Writing goes through navigator.clipboard (a secure page:
 // https or localhost); a page reads the clipboard only in a paste event, so the text of the
 // last paste into the page (Ctrl+V) is kept for host_clipboard_text, which takes it.

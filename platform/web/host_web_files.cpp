@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Files that last in a web page: the packed Data/, Sprites/ and Wave/ are gone at every
 // reload, so each file the game writes is copied into /saved, a folder kept in the browser's
 // IndexedDB (Emscripten's IDBFS), as soon as it is in place; at the start the copies come back

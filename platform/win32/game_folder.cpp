@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Where the game's files are on Windows: found by the files themselves, through wide calls.
 #include "platform/win32/game_folder.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The seconds clock and the host's ways of waiting, on the performance counter and waitable
 // timers. The system timer runs at 1 ms while the game runs, so that waits end on time.
 #include <windows.h>

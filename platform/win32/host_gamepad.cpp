@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Game controllers on XInput, loaded when the game starts (xinput1_4.dll from Windows 8 on,
 // else xinput9_1_0.dll from Windows' own folder; with neither the game plays without them).
 // XInput is polled: the controllers present at each pump, the empty slots once a second and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real host on Windows, on the Win32 API alone: a borderless full-screen window (or an
 // 800 x 600 window, Alt+Enter) showing the page through GDI, the keyboard's scan codes and
 // typed characters, the pointer as a relative control, and the end of the program.

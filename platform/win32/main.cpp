@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real game on Windows: finds the game's files, then the Win32 host runs the game's
 // start-up and outer loop.
 #include "platform/win32/game_folder.h"

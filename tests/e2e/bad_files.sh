@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Bad files in the game folder: empty, garbage, huge and cut-short level files, broken and
 # oversized pictures, sounds that are text, a high score file of junk. The game still shows
 # its menu, plays through the bad levels, loses a game without a result for the list, and

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The level editor under X in a copy of the game folder: it shows level 1 around the
 # player's start, two apples painted with the mouse and Ctrl+S land in Data/l01.dat, and the
 # game then plays them; leaving with unsaved changes asks first, and Esc without any leaves

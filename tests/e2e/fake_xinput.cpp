@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A stand-in for xinput1_4.dll, for the end-to-end test of the Windows host's controllers
 // (tests/e2e/windows_gamepad.sh puts it into the Wine prefix's system32 in place of Wine's
 // own). It reports the controllers written in the file named by GRABO_FAKE_XINPUT, read again

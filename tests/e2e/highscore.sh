@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # A game that scores, lost with two Esc presses, leads to the name entry; the name goes into
 # "Data\High.dat" at once; the next start shows it in the menu's list, and quitting through
 # the menu or with Esc leaves the file alone (the list has not changed since it was read).

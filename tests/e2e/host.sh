@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The SDL host end to end, with the probe program (tests/e2e/host_probe.cpp): its test
 # picture shown full screen and scaled (whole multiples and sharp fractions), keys and typed
 # text as the game's input calls see them, the pointer, Alt+Enter, and the close request.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The game on an X server without a window manager, as on a kiosk or an arcade cabinet that
 # runs it alone: full screen covers the screen all the same, and the whole page shows, laid
 # out for the window the game really has; Alt+Enter gives an 800 x 600 window in the middle

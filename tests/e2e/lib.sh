@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Helpers for end-to-end tests: the real game under Xvfb, keys from xdotool, pixels from
 # xwd screenshots. Source it from a test script:
 #

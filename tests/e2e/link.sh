@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # A level as a link, with the real editor program in a copy of the game folder.
 # The command line: --link prints a shipped level's link, --from-link writes the same file
 # back; a cut link and a missing file are refused with a message and a non-zero exit code,

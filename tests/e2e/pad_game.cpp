@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real game on the real SDL host with a virtual game controller, for the end-to-end test
 // of controllers. The controller is worked by lines read from the file named by
 // GRABO_PAD_COMMANDS (a named pipe the test writes into):

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Two copies of the game in one folder share "Data\High.dat": both start with the same list,
 # A enters a result, then B does; B's entry goes into the list as the file holds it then, so
 # both stay. A quits through "SPIEL BEENDEN", then B: neither writes its list back over the

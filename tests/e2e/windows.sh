@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The Windows host under Wine (run through tools/wine_run.sh, which sets E2E_GAME and
 # E2E_RUNNER), from the unpacked zip: found from another folder though its own folder's name
 # is Cyrillic and the working folder has a Data folder of its own; full screen on a 1024 x

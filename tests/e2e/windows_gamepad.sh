@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Controllers on the Windows host under Wine (run through tools/wine_run.sh): a stand-in for
 # xinput1_4.dll (tests/e2e/fake_xinput.cpp), put into the throw-away prefix's system32 where
 # Windows' own is, reports the controllers this script writes into a file, and the real game

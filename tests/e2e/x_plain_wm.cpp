@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The plainest window manager: it lets every window map and move and size itself as it asks,
 // and ignores everything else, requests for full screen included, as the old window managers
 // without the EWMH conventions do (twm, for one). With --fixed it does not even let windows

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The Debian package, checked from outside. Builds it with `cmake --build --target package`;
 # checks its file name, contents, declared dependencies (from dpkg-shlibdeps: the SDL2
 # libraries, Xlib and the C and C++ runtime, nothing of the build), its desktop entry and

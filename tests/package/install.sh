@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # `cmake --install` under another prefix with DESTDIR: the layout, the manual page filled in
 # with that prefix, the icons as tools/make_icons.py makes them; then the launcher, with a
 # stand-in for the game program that shows where it runs and what it finds there: it makes

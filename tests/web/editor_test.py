@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """The level editor's web page in a real browser: headless Chromium through the DevTools
 protocol, with the helpers of browser_test.py.
 

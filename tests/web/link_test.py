@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """A level's link in a real browser: headless Chromium through the DevTools protocol.
 
 In a fresh profile, editor.html with the link's fragment (of a shipped level, made by the

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """The web build's lasting files in headless Chromium: two tabs sharing one IndexedDB, and
 browsers without a working IndexedDB.
 
