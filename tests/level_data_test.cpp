@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tests/level_fixture.h"
 #include "tests/test_support.h"
@@ -82,7 +83,8 @@ TEST(LevelData, WrittenLevelsReadBackTheSame) {
         EXPECT_EQ(read_file(level_path(folder.root, 7)), level_file_bytes(c));
         EXPECT_EQ(loaded("Data\\l07.dat"), c);
     }
-    EXPECT_FALSE(std::filesystem::exists(level_path(folder.root, 7) + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(
+        temporary_path_of(level_path(folder.root, 7), current_process_id())));
 }
 
 // A file that cannot be written is reported, and the old one stays as it was.
@@ -90,7 +92,8 @@ TEST(LevelData, FailedWriteKeepsTheOldFile) {
     Folder folder;
     const std::string path = level_path(folder.root, 2);
     write_file(path, "old");
-    std::filesystem::create_directory(path + ".tmp");  // the new file cannot be made
+    // The new file cannot be made.
+    std::filesystem::create_directory(temporary_path_of(path, current_process_id()));
     EXPECT_FALSE(write_level_file("Data\\l02.dat", level_data_new(3, 3, 0)));
     EXPECT_EQ(read_file(path), "old");
     EXPECT_FALSE(write_level_file("Nowhere\\l02.dat", level_data_new(3, 3, 0)));
