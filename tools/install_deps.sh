@@ -36,6 +36,8 @@ if [[ "$mode" == test ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool x11-apps)
     # End-to-end tests: window information, a window manager (as desktops have one).
     packages+=(x11-utils openbox)
+    # Keys of their own for letters the test server's keymap lacks (xmodmap).
+    packages+=(x11-xserver-utils)
     # The editor's links through X's clipboard.
     packages+=(xclip)
     # Checks that the level files match their sources.
