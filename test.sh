@@ -20,6 +20,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRABO_SANITIZE=ON >
 cmake --build build-asan -j"$(nproc)" --target graboglumps_tests
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/grabo_run.XXXXXX")
+# Others may enter it, as they may enter /tmp: package.install, run as root, starts the
+# launcher as another user in a folder below it.
+chmod 755 "$tmp"
 status=0
 (cd build && TMPDIR=$tmp ctest --output-on-failure -j"$(nproc)") || status=$?
 if [[ -n $(ls -A "$tmp") ]]; then

@@ -148,6 +148,8 @@ if [[ $(id -u) == 0 ]]; then
 else
     as_player() { "$@"; }
 fi
+as_player test -x "$TMP" ||
+    fail "the player (user 65534) cannot enter $TMP: every folder above it must let others in"
 run_player() { (cd "$TMP/elsewhere" && as_player env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$TMP/ro" "$launcher"); }
 ro=$TMP/ro/graboglumps
 [[ $(run XDG_DATA_HOME="$TMP/ro") == "$ro" ]] || fail "the first start in $ro"
