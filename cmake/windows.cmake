@@ -14,9 +14,18 @@ add_link_options(-Wl,--no-insert-timestamp)
 
 set(WIN_PKG_DIR ${CMAKE_SOURCE_DIR}/packaging/windows)
 string(REPLACE "." "," GRABO_VERSION_COMMAS "${PROJECT_VERSION}.0")
-configure_file(${WIN_PKG_DIR}/graboglumps.rc.in ${CMAKE_BINARY_DIR}/packaging/graboglumps.rc @ONLY)
-set_source_files_properties(${CMAKE_BINARY_DIR}/packaging/graboglumps.rc PROPERTIES
-  OBJECT_DEPENDS "${WIN_PKG_DIR}/graboglumps.ico;${WIN_PKG_DIR}/graboglumps.manifest")
+# Each program's resources: the icon, the manifest, and version information naming it.
+foreach(program graboglumps graboglumps-editor)
+  if(program STREQUAL "graboglumps")
+    set(GRABO_RC_DESCRIPTION "GRABOGLUMPS")
+  else()
+    set(GRABO_RC_DESCRIPTION "GRABOGLUMPS-Stufeneditor")
+  endif()
+  set(GRABO_RC_FILENAME ${program}.exe)
+  configure_file(${WIN_PKG_DIR}/graboglumps.rc.in ${CMAKE_BINARY_DIR}/packaging/${program}.rc @ONLY)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/packaging/${program}.rc PROPERTIES
+    OBJECT_DEPENDS "${WIN_PKG_DIR}/graboglumps.ico;${WIN_PKG_DIR}/graboglumps.manifest")
+endforeach()
 
 file(GLOB WIN32_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
 add_executable(graboglumps WIN32 ${WIN32_HOST_SOURCES} ${CMAKE_BINARY_DIR}/packaging/graboglumps.rc)
@@ -27,7 +36,7 @@ set_target_properties(graboglumps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 set(WIN32_EDITOR_HOST_SOURCES ${WIN32_HOST_SOURCES})
 list(FILTER WIN32_EDITOR_HOST_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_executable(graboglumps-editor WIN32 ${CMAKE_SOURCE_DIR}/editor/main_win32.cpp
-  ${WIN32_EDITOR_HOST_SOURCES} ${CMAKE_BINARY_DIR}/packaging/graboglumps.rc)
+  ${WIN32_EDITOR_HOST_SOURCES} ${CMAKE_BINARY_DIR}/packaging/graboglumps-editor.rc)
 target_link_libraries(graboglumps-editor PRIVATE
   -Wl,--start-group editor_core game_core -Wl,--end-group winmm)
 set_target_properties(graboglumps-editor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

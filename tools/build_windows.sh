@@ -23,12 +23,14 @@ cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_
     -DGRABO_WINDOWS_TESTS=$tests --no-warn-unused-cli >/dev/null
 cmake --build "$out" -j"$(nproc)"
 # Linked statically: Windows' own DLLs only (the C runtime msvcrt.dll is one of them).
-dlls=$(x86_64-w64-mingw32-objdump -p "$out/graboglumps.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-others=$(grep -viE '^(kernel32|user32|gdi32|winmm|msvcrt)\.dll$' <<<"$dlls" || true)
-if [[ -n $others ]]; then
-    echo "build_windows: graboglumps.exe needs DLLs that Windows does not have: $others" >&2
-    exit 1
-fi
+for program in graboglumps graboglumps-editor; do
+    dlls=$(x86_64-w64-mingw32-objdump -p "$out/$program.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+    others=$(grep -viE '^(kernel32|user32|gdi32|winmm|msvcrt)\.dll$' <<<"$dlls" || true)
+    if [[ -n $others ]]; then
+        echo "build_windows: $program.exe needs DLLs that Windows does not have: $others" >&2
+        exit 1
+    fi
+done
 # The zip: what `cmake --install` puts in a folder, packed the same way every time.
 version=$(sed -n 's/^project(graboglumps VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 name=graboglumps-$version-win64
