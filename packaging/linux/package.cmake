@@ -104,7 +104,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-based digger game: dig, collect frui
 set(CPACK_PACKAGE_DESCRIPTION "Steer a digger through a side view of sand, walls and stones:
 dig tunnels, eat apples and bananas, grab extra lives, dodge falling stones
 and roaming monsters, and blow holes with dynamite. 20 levels with passwords,
-and a high score list for every player. All texts in the game are German.")
+and a high score list for every player. All texts in the game are German.
+The level editor (graboglumps-editor) makes new levels, plays them at once
+and shares them as links that play in a web browser.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
