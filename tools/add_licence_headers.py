@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # REUSE-IgnoreStart
 """Gives every file of the project that states no copyright or licence yet the project's
-own SPDX lines, as the REUSE specification asks:
+own SPDX lines, as REUSE asks:
 
     SPDX-FileCopyrightText: YEAR The GRABOGLUMPS developers
     SPDX-License-Identifier: GPL-2.0-or-later
