@@ -10,8 +10,9 @@
 #   SHA256SUMS                          the sums of those three
 #   notes.md                            the version's section of CHANGELOG.md
 #   SOURCE_DATE_EPOCH                   the time stamp that every file got
-#   web/                                the web folder itself: every page the web build makes
-#                                       with its .js, .wasm and .data files
+#   web/                                the web folder itself: the game's page (index.html) and
+#                                       the level editor's (editor.html), each with its .js,
+#                                       .wasm and .data files
 #   pages/                              the project's web pages: the web folder, and the
 #                                       screenshots that the AppStream data names
 # Every file gets the time of the last commit (SOURCE_DATE_EPOCH, if not set already; without
@@ -59,6 +60,15 @@ cp build/graboglumps_"$version"_"$(dpkg --print-architecture)".deb \
     build-windows/graboglumps-"$version"-win64.zip "$dist/"
 find build-web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' \
     -o -name '*.data' \) -exec cp {} "$dist/web/" \;
+# The game's page and the level editor's, each with its three files.
+for page in index editor; do
+    for suffix in html js wasm data; do
+        [[ -f $dist/web/$page.$suffix ]] || {
+            echo "release: the web folder lacks $page.$suffix (tools/build_web.sh build-web)" >&2
+            exit 1
+        }
+    done
+done
 
 web_name=graboglumps-$version-web
 mkdir -p "$dist/zip/$web_name"

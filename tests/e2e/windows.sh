@@ -25,7 +25,7 @@ e2e_start_xvfb 1024x768
 zip=$(ls "$(dirname "$E2E_GAME")"/graboglumps-*-win64.zip) || e2e_fail "no zip beside $E2E_GAME"
 python3 -m zipfile -e "$zip" "$E2E_TMP/Игры"
 folder=$(echo "$E2E_TMP"/Игры/graboglumps-*-win64)
-for f in graboglumps.exe README.txt licenses/GPL-2.0-or-later.txt licenses/unifont.txt Data/l01.dat Data/l20.dat \
+for f in graboglumps.exe graboglumps-editor.exe README.txt licenses/GPL-2.0-or-later.txt licenses/unifont.txt Data/l01.dat Data/l20.dat \
     Sprites/Vstein.bmp Wave/ping.wav; do
     [[ -f $folder/$f ]] || e2e_fail "not in the zip: $f"
 done
