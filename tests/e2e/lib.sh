@@ -14,6 +14,8 @@
 #
 # Every wait has a timeout, so a hung game fails the test instead of hanging it; Xvfb, the
 # game and the temporary folder are cleaned up on exit (E2E_KEEP=1 keeps the folder).
+# File descriptor 9 is a test's lock (tests/package/deb.sh): the programs started here do not
+# get it, so that one left behind by a killed test does not hold the lock for ever.
 # Positions are screen pixels; with Xvfb at 800x600 they are page pixels, at 1600x1200
 # page pixel (x, y) covers screen pixels (2x, 2y) .. (2x + 1, 2y + 1).
 
@@ -98,14 +100,14 @@ e2e_start_xvfb() {
     local fdfile=$E2E_TMP/xvfb.display
     : >"$fdfile"
     Xvfb -displayfd 3 -screen 0 "${size}x${E2E_DEPTH:-24}" -nolisten tcp -noreset -wr \
-        3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+        3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 9>&- &
     E2E_XVFB_PID=$!
     e2e_wait_for test -s "$fdfile" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$fdfile")"
     e2e_wait_for xdotool getdisplaygeometry >/dev/null 2>&1 || e2e_fail "Xvfb $DISPLAY not answering"
     local wm=${E2E_WM:-openbox}
     if [[ $wm == openbox ]] && command -v openbox >/dev/null; then
-        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 9>&- &
         E2E_WM_PID=$!
         e2e_wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
             e2e_fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
@@ -113,7 +115,7 @@ e2e_start_xvfb() {
         : >"$E2E_TMP/wm.log"
         local option=()
         [[ $wm == plain ]] || option=(--fixed)
-        "$E2E_BUILD/tools/x_plain_wm" "${option[@]}" >"$E2E_TMP/wm.log" 2>&1 &
+        "$E2E_BUILD/tools/x_plain_wm" "${option[@]}" >"$E2E_TMP/wm.log" 2>&1 9>&- &
         E2E_WM_PID=$!
         e2e_wait_for grep -qx ready "$E2E_TMP/wm.log" ||
             e2e_fail "x_plain_wm did not start: $(cat "$E2E_TMP/wm.log")"
@@ -169,7 +171,7 @@ e2e_start() {
     E2E_GAME_OUT=$E2E_TMP/run$((++E2E_RUN))
     E2E_WINDOW=""
     (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "${runner[@]}" "$program" "$@" \
-        >"$E2E_GAME_OUT.out" 2>"$E2E_GAME_OUT.err") &
+        >"$E2E_GAME_OUT.out" 2>"$E2E_GAME_OUT.err") 9>&- &
     E2E_GAME_PID=$!
 }
 
@@ -334,7 +336,7 @@ e2e_expect_exit() {
     touch "$E2E_TMP/waiting.$pid"
     # A watchdog ends a program that does not end by itself.
     (sleep "$E2E_TIMEOUT" && [[ -e $E2E_TMP/waiting.$pid ]] && touch "$E2E_TMP/hung.$pid" &&
-        kill "$pid") >/dev/null 2>&1 &
+        kill "$pid") >/dev/null 2>&1 9>&- &
     local watchdog=$!
     local rc=0
     wait "$pid" || rc=$?
