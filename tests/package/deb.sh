@@ -105,8 +105,18 @@ fi
 # One run of this part at a time on a machine.
 lock_dir=/run/lock
 [[ -d $lock_dir ]] || lock_dir=/tmp
-exec 9>"$lock_dir/graboglumps-package-test.lock"
-flock -w 300 9 || e2e_fail "another package test holds the lock"
+lock=$lock_dir/graboglumps-package-test.lock
+exec 9>"$lock"
+if ! flock -w 300 9; then
+    # Who holds it: another package test, or what a killed one left behind.
+    holders=$(exec 9>&-; for fd in /proc/[0-9]*/fd/*; do
+        [[ $(readlink "$fd" 2>/dev/null) == "$lock" ]] || continue
+        pid=${fd#/proc/}
+        pid=${pid%%/*}
+        [[ $pid == "$$" ]] || echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c 1-80)(in $(readlink "/proc/$pid/cwd" 2>/dev/null))"
+    done | sort -u | paste -s -d ";" -)
+    e2e_fail "another package test holds the lock $lock for more than 300 s; held by: ${holders:-(not found)}"
+fi
 if dpkg-query -W -f '${Status}' graboglumps 2>/dev/null | grep -q 'installed'; then
     echo "deb: graboglumps is installed on this machine already; not touching it"
     exit 77
