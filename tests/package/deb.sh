@@ -14,7 +14,8 @@
 # in place of level 1 and enters a result, which goes into
 # ~/.local/share/graboglumps/Data/High.dat; starts it again, the menu showing that list,
 # which stays as it was; starts it with the user's Data folder not writable, which still
-# shows the menu; finds the shared folder unchanged; and removes the package and the user
+# shows the menu; starts the editor, which saves level 1 as a file of the user's and gives
+# it its link back; finds the shared folder unchanged; and removes the package and the user
 # again.
 # E2E_KEEP=1 keeps screenshots and logs.
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -248,10 +249,14 @@ grep -q "graboglumps: warning: .*l02.dat" "$E2E_GAME_OUT.err" ||
 cmp -s "$high" "$E2E_TMP/High.own" || e2e_fail "the start without a writable Data folder changed $high"
 
 # The editor as the user starts it: level 1 of the user's folder, saved with Ctrl+S (a file of
-# the user's in place of the link), then given its shipped level back (the link again).
+# the user's in place of the link), then given its shipped level back (the link again). The
+# user's own level 1 from above is taken away first: the launcher links the shipped one.
+rm "$folder/Data/l01.dat"
 export GRABO_PROGRAM=graboglumps-editor
 e2e_start "$empty" "$E2E_TMP/as_user" 1
 e2e_wait_window
+[[ $(readlink "$folder/Data/l01.dat") == "$shared/Data/l01.dat" ]] ||
+    e2e_fail "the editor's launcher did not link the shipped level 1: $(ls -l "$folder/Data/l01.dat")"
 e2e_wait_screen "the editor at level 1's start" e2e_bmp_is 280 240 "$sprites/Man03.bmp"
 e2e_expect_text 29 71 "STUFE 01"
 e2e_key ctrl+s
