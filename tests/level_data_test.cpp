@@ -87,7 +87,8 @@ TEST(LevelData, FailedWriteKeepsTheOldFile) {
     Folder folder;
     const std::string path = level_path(folder.root, 2);
     write_file(path, "old");
-    std::filesystem::create_directory(path + ".tmp");  // the new file cannot be made
+    // The new file cannot be made.
+    std::filesystem::create_directory(temporary_path_of(path, current_process_id()));
     EXPECT_FALSE(write_level_file("Data\\l02.dat", level_data_new(3, 3, 0)));
     EXPECT_EQ(read_file(path), "old");
     EXPECT_FALSE(write_level_file("Nowhere\\l02.dat", level_data_new(3, 3, 0)));

@@ -213,7 +213,9 @@ grep -q "graboglumps: warning: .*l02.dat" "$E2E_GAME_OUT.err" ||
 cmp -s "$high" "$E2E_TMP/High.own" || e2e_fail "the start without a writable Data folder changed $high"
 
 # The editor as the user starts it: level 1 of the user's folder, saved with Ctrl+S (a file of
-# the user's in place of the link), then given its shipped level back (the link again).
+# the user's in place of the link), then given its shipped level back (the link again). The
+# user's own level 1 of the games above goes first: the launcher links the shipped one again.
+rm "$folder/Data/l01.dat"
 export GRABO_PROGRAM=graboglumps-editor
 e2e_start "$empty" "$E2E_TMP/as_user" 1
 e2e_wait_window
