@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. build/ holds the normal build;
-# build-asan/ the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, which
-# ctest runs as the test sanitize.unit_tests next to the unit, end-to-end and fuzz tests;
-# build-web/ the game for web browsers, played in headless Chromium by the test web.browser;
-# build-windows/ the game and its unit tests for Windows, cross-built with MinGW-w64, which the
-# tests windows.unit_tests and windows.smoke run under Wine.
-# The ctest summary is the last thing printed.
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
+# Installs what is missing, builds, and runs every test. tools/release.sh --tests builds
+# build/ (the game, its tests and tools, the Debian package), build-windows/ (the game and its
+# unit tests for Windows, cross-built with MinGW-w64, which the tests windows.* run under
+# Wine), build-web/ (the game for web browsers, which web.browser plays in Chromium) and
+# gathers the release's files in build-release/ (which release.reproducible builds a second
+# time elsewhere and compares); build-asan/ holds the unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, which ctest runs as sanitize.unit_tests.
+# The tests get a temporary folder of their own (TMPDIR): whatever they leave in it fails the
+# run and is listed. Otherwise the ctest summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+tools/release.sh --tests build-release
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRABO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" --target graboglumps_tests
-# The game for web browsers (build-web/), which the test web.browser plays in Chromium.
-tools/build_web.sh
-# The game and the unit tests for Windows (build-windows/), run under Wine by windows.*.
-tools/build_windows.sh --tests
-cd build
-ctest --output-on-failure -j"$(nproc)"
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/grabo_run.XXXXXX")
+# Others may enter it, as they may enter /tmp: package.install, run as root, starts the
+# launcher as another user in a folder below it.
+chmod 755 "$tmp"
+status=0
+(cd build && TMPDIR=$tmp ctest --output-on-failure -j"$(nproc)") || status=$?
+if [[ -n $(ls -A "$tmp") ]]; then
+    echo "test.sh: the tests left this behind in $tmp:" >&2
+    ls -A "$tmp" | head -n 20 >&2
+    ((status)) || status=1
+else
+    rmdir "$tmp"
+fi
+exit "$status"

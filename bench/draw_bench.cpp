@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Drawing speed: a full play view of tiles, and the status line's number fields. The cost
 // of one plain page copy, to compare with, is view_bench's BM_CopyPage.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real SDL host under the game's busy waits: how exactly timed steps keep their length,
 // how much processor a waiting game uses, and what the calls polled in those loops cost.
 // Run under X (or Xvfb) to include event pumping and presenting; without a display the

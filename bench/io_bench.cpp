@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // How fast the item reader takes a level file apart, and the random generator's speed.
 #include <benchmark/benchmark.h>
 

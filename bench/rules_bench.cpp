@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Costs of the rules outside their busy waits: a monster step with a full table, and a
 // player tick with nothing held (the cost of every 0.1 s tick while standing still).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Scaling the page in software, as the SDL host does into the window's surface: the whole
 // page (after a full change or a new layout) and the output rows of a 40 x 40 change (a
 // moving sprite), for common screen sizes. Pure code, no display needed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The full redraw of the view against a plain copy of the page, and the level loader.
 #include <benchmark/benchmark.h>
 

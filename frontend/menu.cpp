@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "frontend/menu.h"
 
 #include "frontend/high_scores.h"
@@ -92,7 +95,8 @@ static bool menu_tick() {
                 return true;
             case 2:
                 curtain_wipe();
-                save_high_scores();
+                // Entries are saved as they are made; this writes only one whose save failed.
+                save_changed_high_scores();
                 program_end(0);
             case 3:
                 enter_password();

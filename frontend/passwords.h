@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Level passwords: shown in the status line while a level is played, entered in the menu.
 #pragma once
 #include "platform/data.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The title "GRABOGLUMPS" in 5 x 5 block glyphs along an arch, and the picture under it.
 #pragma once
 #include "platform/data.h"

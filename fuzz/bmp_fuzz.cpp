@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: any bytes into bmp_decode_into. A failed decode must leave the image
 // exactly as it was; the sanitizers catch every read outside the buffer.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: any bytes as the high score file, loaded and drawn, then saved, loaded
 // and saved again. Loading never fails, drawing stays on the page, the list read back from
 // the saved file is the list first read (names and points), and the second save writes the

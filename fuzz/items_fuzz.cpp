@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Feeds arbitrary bytes to the text-file item reader, mixing number and string reads.
 // The first byte chooses the order of reads; the rest is the file.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: any bytes as a level file, loaded with load_level, then a few steps of
 // the rules over the result. Whatever the file holds, the counts must match the grid and
 // nothing may be read or written outside the arrays (the sanitizers watch that).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A host that does nothing, for fuzz targets: no display, no input, no sound.
 #include <cstdlib>
 
@@ -25,9 +28,12 @@ void host_sleep(double seconds) {
 }
 void host_mouse_placed(int, int) {}
 void host_text_input(bool) {}
+void host_pointer_free(bool) {}
+void host_unsaved_work(bool) {}
 void host_sound_play(const char*) {}
 void host_alert() {}
 void host_file_written(const char*) {}
+void host_file_refresh(const char*) {}
 void host_exit(int code) {
     std::exit(code);
 }

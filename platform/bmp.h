@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // BMP decoding: bytes in, pixels out. Pure; image_load_bmp adds the file read.
 #pragma once
 #include <cstddef>

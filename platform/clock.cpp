@@ -1,12 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "platform/clock.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 
 static double last_present_time = -1.0;
+
+namespace {
+
+struct SimulatedKey {
+    double time;
+    int scan_code;
+    bool down;
+};
+
+struct Simulation {
+    bool on = false;
+    double now = 0.0;
+    double step = 0.0;
+    std::vector<SimulatedKey> keys;  // in the order of their times
+    size_t next_key = 0;
+};
+Simulation simulation;
+
+// Hands the keys that are due to the input state.
+void simulation_pump() {
+    input_set_time(simulation.now);
+    while (simulation.next_key < simulation.keys.size() &&
+           simulation.keys[simulation.next_key].time <= simulation.now) {
+        const SimulatedKey& k = simulation.keys[simulation.next_key++];
+        input_key_event(k.scan_code, k.down);
+    }
+}
+
+double simulation_reading() {
+    simulation.now += simulation.step;
+    return simulation.now;
+}
+
+}  // namespace
+
 // How long presenting took lately: a slowly falling maximum.
 static double present_cost = 0.0;
 
@@ -25,6 +64,10 @@ static void present_now(double now) {
 }
 
 void platform_pump() {
+    if (simulation.on) {
+        simulation_pump();
+        return;
+    }
     host_pump_events();
     const double now = host_clock();
     input_set_time(now);
@@ -34,9 +77,21 @@ void platform_pump() {
         present_now(now);
 }
 
-void clock_idle_until(double t) {
+// Waits until t, or with `on_input` until input arrives first.
+static void idle_until(double t, bool on_input) {
+    while (simulation.on) {
+        simulation_pump();
+        if (on_input && input_take_arrival()) return;
+        if (!(simulation_reading() < t)) return;
+        // Ahead to t, or to the next scripted key before it.
+        double until = t;
+        if (simulation.next_key < simulation.keys.size())
+            until = std::min(until, simulation.keys[simulation.next_key].time);
+        simulation.now = std::max(simulation.now, until);
+    }
     for (;;) {
         platform_pump();
+        if (on_input && input_take_arrival()) return;
         const double now = host_clock();
         if (!(now < t)) return;
         // A changed, unlocked page is due at the next refresh, or ahead of t (see above).
@@ -60,12 +115,48 @@ void clock_idle_until(double t) {
     }
 }
 
+void clock_idle_until(double t) {
+    idle_until(t, false);
+}
+
+void clock_idle_until_input(double t) {
+    idle_until(t, true);
+}
+
 double clock_seconds() {
     platform_pump();
-    return host_clock();
+    return simulation.on ? simulation_reading() : host_clock();
+}
+
+void clock_simulate(double step) {
+    simulation = Simulation();
+    simulation.on = true;
+    simulation.step = step;
+}
+
+void clock_simulate_end() {
+    simulation = Simulation();
+    // The real clock goes on from where it is: present at the next chance.
+    last_present_time = -1.0;
+}
+
+bool clock_simulating() {
+    return simulation.on;
+}
+
+double clock_simulated_now() {
+    return simulation.now;
+}
+
+void clock_simulate_key(double t, int scan_code, bool down) {
+    SimulatedKey k{t, scan_code, down};
+    auto at = simulation.keys.end();
+    while (at != simulation.keys.begin() + long(simulation.next_key) && (at - 1)->time > t) --at;
+    simulation.keys.insert(at, k);
 }
 
 void clock_reset() {
+    simulation = Simulation();
     last_present_time = -1.0;
     present_cost = 0.0;
 }

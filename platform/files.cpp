@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Text files of items read and written through the one file slot (file number 1).
 #include "platform/files.h"
 
@@ -29,7 +32,11 @@ std::string map_path(const std::string& game_path) {
     std::string p = game_path;
     for (char& c : p)
         if (c == '\\') c = '/';
-    return game_root.empty() ? p : game_root + "/" + p;
+    // The game's own paths are relative; an absolute one (a level file the editor was given)
+    // stays where it is.
+    const bool absolute = (!p.empty() && p[0] == '/') ||
+                          (p.size() >= 3 && p[1] == ':' && p[2] == '/');
+    return game_root.empty() || absolute ? p : game_root + "/" + p;
 }
 void set_game_root(const std::string& folder) {
     game_root = folder;
@@ -232,9 +239,23 @@ int flush_to_disk(FILE* f) {
     return _commit(_fileno(f));
 }
 
+// A virus scanner, an indexer or a synced folder may hold either file for a moment: a
+// refusal for sharing or access is tried again for up to half a second.
+constexpr ULONGLONG REPLACE_PATIENCE_MS = 500;
+constexpr DWORD REPLACE_RETRY_MS = 10;
+
 bool put_in_place(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        if (MoveFileExA(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
+            return true;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                          error == ERROR_LOCK_VIOLATION;
+        if (!held || GetTickCount64() - start >= REPLACE_PATIENCE_MS) return false;
+        Sleep(REPLACE_RETRY_MS);
+    }
 }
 #else
 constexpr int OPEN_FLAGS = O_CLOEXEC;
@@ -291,18 +312,19 @@ bool read_host_file(const std::string& host_path, std::string& out, size_t limit
     return ok;
 }
 
-void file_open_input(const std::string& path) {
+bool file_open_input(const std::string& path) {
     file_close();
     slot.mode = SlotMode::input;
     slot.reader = ItemReader();
     const std::string host_path = map_path(path);
     // A missing file reads like an empty one: every item 0 or "".
-    if (read_host_file(host_path, slot.reader.bytes, INPUT_FILE_LIMIT + 1) &&
-        slot.reader.bytes.size() > INPUT_FILE_LIMIT) {
+    const bool found = read_host_file(host_path, slot.reader.bytes, INPUT_FILE_LIMIT + 1);
+    if (found && slot.reader.bytes.size() > INPUT_FILE_LIMIT) {
         std::fprintf(stderr, "graboglumps: %s is larger than %zu bytes; reading only those\n",
                      host_path.c_str(), INPUT_FILE_LIMIT);
         slot.reader.bytes.resize(INPUT_FILE_LIMIT);
     }
+    return found;
 }
 
 void file_open_append(const std::string& path) {
@@ -314,11 +336,27 @@ void file_open_append(const std::string& path) {
     if (!slot.out) std::fprintf(stderr, "graboglumps: cannot write %s\n", host_path.c_str());
 }
 
+std::string temporary_path_of(const std::string& host_path, long process_id) {
+    return host_path + "." + std::to_string(process_id) + ".tmp";
+}
+
+long current_process_id() {
+#ifdef _WIN32
+    return long(GetCurrentProcessId());
+#else
+    return long(getpid());
+#endif
+}
+
+void file_refresh(const std::string& path) {
+    host_file_refresh(map_path(path).c_str());
+}
+
 void file_open_replace(const std::string& path) {
     file_close();
     slot.mode = SlotMode::replace;
     slot.target = map_path(path);
-    slot.temporary = slot.target + ".tmp";
+    slot.temporary = temporary_path_of(slot.target, current_process_id());
     const int fd = open(slot.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OPEN_FLAGS, 0666);
     if (fd >= 0) slot.out = fdopen(fd, "wb");
     if (!slot.out) {
@@ -360,22 +398,30 @@ void file_write_int(int32_t value) {
     write_bytes(std::to_string(value) + "\r\n");
 }
 
-void file_close() {
+void file_write_bytes(const std::string& bytes) {
+    write_bytes(bytes);
+}
+
+bool file_close() {
+    bool ok = true;
     switch (slot.mode) {
         case SlotMode::closed:
         case SlotMode::input:
             break;
         case SlotMode::append:
+            ok = slot.out != nullptr;
             if (slot.out) {
                 const bool failed = slot.write_failed || std::ferror(slot.out) != 0;
-                if (std::fclose(slot.out) != 0 || failed)
+                if (std::fclose(slot.out) != 0 || failed) {
                     std::fprintf(stderr, "graboglumps: writing a file failed\n");
-                else
+                    ok = false;
+                } else {
                     host_file_written(slot.target.c_str());
+                }
             }
             break;
         case SlotMode::replace: {
-            bool ok = slot.out && !slot.write_failed;
+            ok = slot.out && !slot.write_failed;
             if (slot.out) {
                 ok = ok && std::fflush(slot.out) == 0 && !std::ferror(slot.out);
                 ok = ok && flush_to_disk(slot.out) == 0;
@@ -393,6 +439,7 @@ void file_close() {
         }
     }
     slot = FileSlot();
+    return ok;
 }
 
 // unlink, not remove: a folder of that name is never taken away.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Game controllers as the keyboard, for every host: the d-pad and the left stick are the
 // cursor keys, the south button (A) and Start are Enter, Back is Esc and the west button (X)
 // is S. A host names a controller by any number of its own and reports its buttons and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The seam between the game and the machine. Everything the game needs of the host
 // (clock, input events, showing the page, sound, ending the program) passes through here.
 // Each host implements every call: platform/sdl/ for Linux desktops, platform/win32/ for
@@ -6,6 +9,7 @@
 // No SDL type ever appears in this header.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Opens the display for a page of width x height pixels. Returns false when no display
 // can be had; the game then runs on without one, drawing into the page only.
@@ -28,7 +32,8 @@ double host_clock();
 void host_wait_events(double seconds);
 
 // Delivers pending window-system events to the input state (the input_* calls of
-// platform/input.h). A close request pushes extended key 107 and then ends the program.
+// platform/input.h). A close request pushes extended key 107 and then ends the program,
+// unless the program takes close requests itself (input_close_request says which).
 void host_pump_events();
 
 // Sleeps about the given time (waits that are allowed to take time: line input, pauses).
@@ -42,6 +47,13 @@ void host_mouse_placed(int x, int y);
 // on-screen keyboards) gathers it for the key queue meanwhile; the others do nothing.
 void host_text_input(bool reading);
 
+// The system's clipboard, for the level editor's links (UTF-8 text). host_clipboard_put
+// offers the text to other programs; false when the host cannot. host_clipboard_text is the
+// text the clipboard holds, or "" when it holds none. A browser hands a page the clipboard
+// only in a paste event: there it is the text of the last paste (Ctrl+V) into the page.
+bool host_clipboard_put(const std::string& utf8);
+std::string host_clipboard_text();
+
 // Starts a WAV file (path with '/' separators), cutting off the sound that plays.
 // Returns at once; failures are silent.
 void host_sound_play(const char* path);
@@ -51,8 +63,24 @@ void host_sound_play(const char* path);
 // do nothing.
 void host_file_written(const char* path);
 
+// The game is about to read `path` (a host path as above) again, and another copy of the game
+// (another process, another browser tab) may have written it meanwhile. Hosts whose files do
+// not last by themselves (the browser) bring the file kept in lasting storage back to `path`
+// here, where there is one; the others do nothing, their file is the lasting one.
+void host_file_refresh(const char* path);
+
 // The system's short alert sound (line input: Delete at the end of the text).
 void host_alert();
+
+// The level editor's pointer: with `free` the system's pointer is shown and moves freely
+// over the page, and the host feeds its page position with input_mouse_position; without,
+// the pointer is the game's relative control again (hidden, motion fed as motion).
+void host_pointer_free(bool free);
+
+// Whether the program holds work that leaving would lose. Hosts whose window can be closed
+// without asking the program (the browser's tab) ask the player first while it does; the
+// others do nothing (their close request reaches the program, see input_close_request).
+void host_unsaved_work(bool unsaved);
 
 // Gives the display back and ends the process with the exit code.
 [[noreturn]] void host_exit(int code);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "platform/input.h"
 
 #include <algorithm>
@@ -34,8 +37,14 @@ int32_t pointer_x = 400;
 int32_t pointer_y = 300;
 double motion_rest_x = 0.0;  // page pixels of motion not yet passed on
 double motion_rest_y = 0.0;
+int32_t wheel_x = 0, wheel_y = 0;
+std::string control_letters;  // the letters Ctrl types for the program
+bool close_requests_taken = false;
+bool close_requested = false;
+bool input_arrived = false;
 
 void queue_push(int entry) {
+    input_arrived = true;
     const int next = (queue_tail + 1) % QUEUE_SLOTS;
     if (next == queue_head) queue_head = (queue_head + 1) % QUEUE_SLOTS;  // drop the oldest
     queue[queue_tail] = entry;
@@ -45,6 +54,7 @@ void queue_push(int entry) {
 
 // A press or release reported by the host.
 void state_event(KeyState& k, bool down) {
+    input_arrived = true;
     if (down) {
         if (!k.held) k.seen = false;
         k.held = true;
@@ -107,7 +117,26 @@ void mouse_set(int32_t x, int32_t y) {
     pointer_x = std::clamp<int32_t>(x, 0, 799);
     pointer_y = std::clamp<int32_t>(y, 0, 599);
     input_forget_motion_rest();
-    host_mouse_placed(pointer_x, pointer_y);
+    if (!clock_simulating()) host_mouse_placed(pointer_x, pointer_y);
+}
+
+void mouse_wheel_take(int32_t& dx, int32_t& dy) {
+    platform_pump();
+    dx = wheel_x;
+    dy = wheel_y;
+    wheel_x = wheel_y = 0;
+}
+
+void input_want_control_letters(const std::string& lower_case_letters) {
+    control_letters = lower_case_letters;
+}
+bool input_control_letters_wanted() { return !control_letters.empty(); }
+void input_take_close_requests(bool take) { close_requests_taken = take; }
+
+bool input_take_arrival() {
+    const bool arrived = input_arrived;
+    input_arrived = false;
+    return arrived;
 }
 
 void input_set_time(double now) { input_now = now; }
@@ -128,12 +157,16 @@ void input_hold_code(int scan_code, bool down) {
 }
 
 void input_release_all() {
+    input_arrived = true;
     for (int& n : holders) n = 0;
     for (KeyState& k : keys) k = KeyState();
     for (KeyState& b : buttons) b = KeyState();
 }
 
-void input_pointer_available(bool available) { pointer_available = available; }
+void input_pointer_available(bool available) {
+    if (available != pointer_available) input_arrived = true;
+    pointer_available = available;
+}
 
 void input_push_char(int code) {
     if (code < 0 || code > 255) return;
@@ -146,6 +179,7 @@ void input_push_extended(int code) {
 }
 
 void input_mouse_motion(int dx, int dy) {
+    if (dx != 0 || dy != 0) input_arrived = true;
     pointer_x = std::clamp<int64_t>(int64_t(pointer_x) + dx, 0, 799);
     pointer_y = std::clamp<int64_t>(int64_t(pointer_y) + dy, 0, 599);
 }
@@ -169,6 +203,41 @@ void input_mouse_buttons(int mask) {
     for (int i = 0; i < 3; ++i) state_event(buttons[i], (mask & (1 << i)) != 0);
 }
 
+void input_mouse_position(int x, int y) {
+    const int32_t px = std::clamp(x, 0, 799), py = std::clamp(y, 0, 599);
+    if (px != pointer_x || py != pointer_y) input_arrived = true;
+    pointer_x = px;
+    pointer_y = py;
+}
+
+void input_mouse_wheel(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    wheel_x = int32_t(std::clamp<int64_t>(int64_t(wheel_x) + dx, -1000, 1000));
+    wheel_y = int32_t(std::clamp<int64_t>(int64_t(wheel_y) + dy, -1000, 1000));
+    input_arrived = true;
+}
+
+bool input_control_letter(int letter) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    if (letter < 'a' || letter > 'z' || control_letters.find(char(letter)) == std::string::npos)
+        return false;
+    queue_push(letter - 'a' + 1);
+    return true;
+}
+
+bool input_close_request() {
+    input_push_extended(EXT_CLOSE);
+    if (close_requests_taken) close_requested = true;
+    return !close_requests_taken;
+}
+
+bool close_request_take() {
+    platform_pump();
+    const bool asked = close_requested;
+    close_requested = false;
+    return asked;
+}
+
 bool input_key_arrived() { return key_arrived; }
 void input_clear_key_arrived() { key_arrived = false; }
 
@@ -186,4 +255,9 @@ void input_reset() {
     pointer_x = 400;
     pointer_y = 300;
     input_forget_motion_rest();
+    wheel_x = wheel_y = 0;
+    control_letters.clear();
+    close_requests_taken = false;
+    close_requested = false;
+    input_arrived = false;
 }

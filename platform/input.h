@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Keyboard, pointer and line input. The host feeds events in through the input_* calls;
 // the game polls with key_down, key_read and mouse_get.
 #pragma once
@@ -38,6 +41,21 @@ void wait_ms_or_key(int milliseconds);
 MouseReading mouse_get();
 void mouse_set(int32_t x, int32_t y);
 
+// Wheel steps since the last call (x to the right, y away from the player), then zero.
+void mouse_wheel_take(int32_t& dx, int32_t& dy);
+// The level editor's wishes: Ctrl with one of the letters given typed as its control
+// character (Ctrl+A 1 .. Ctrl+Z 26), and close requests that only push extended key 107 and
+// leave the ending to the program. Neither for the game ("" and false).
+void input_want_control_letters(const std::string& lower_case_letters);
+// Whether the program wants any (a browser keeps Ctrl with a letter and the function keys
+// for itself unless the program does).
+bool input_control_letters_wanted();
+void input_take_close_requests(bool take);
+// Whether the window was asked to close since the last call (while close requests are taken).
+bool close_request_take();
+// Whether any input arrived since the last call (keys, text, pointer, buttons, wheel, focus).
+bool input_take_arrival();
+
 // The first field of a typed line (leading blanks and tabs skipped; quoted text, or up to
 // the first comma), at most 4096 characters. Pure.
 std::string first_field(const std::string& line);
@@ -59,7 +77,16 @@ void input_mouse_motion(int dx, int dy);
 void input_mouse_motion_scaled(double dx, double dy);
 void input_forget_motion_rest();
 void input_mouse_buttons(int mask);  // the buttons down now: 1 left, 2 right, 4 middle
-bool input_key_arrived();            // the flag, without clearing it
+// The free pointer (host_pointer_free) is over page pixel (x, y), cut to the page.
+void input_mouse_position(int x, int y);
+void input_mouse_wheel(int dx, int dy);
+// A letter key (the keyboard layout's letter, a..z or A..Z) went down with Ctrl held. True
+// when the program takes it (a browser then keeps it from doing its own thing).
+bool input_control_letter(int letter);
+// A request to close the window: pushes extended key 107; true when the host is to end the
+// program now, false when the program takes the request itself.
+bool input_close_request();
+bool input_key_arrived();  // the flag, without clearing it
 void input_clear_key_arrived();
 // Drops the taps kept for the next look (keys already released but not yet seen held).
 void input_forget_taps();

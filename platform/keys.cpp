@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "platform/keys.h"
 
 #include <algorithm>
@@ -203,6 +206,25 @@ std::string utf8_to_cp437(const std::string& utf8) {
             continue;
         const int c = unicode_to_cp437(cp);
         if (c >= 0) out.push_back(char(c));
+    }
+    return out;
+}
+
+std::string cp437_to_utf8(const std::string& cp437) {
+    std::string out;
+    for (const char ch : cp437) {
+        const uint8_t c = uint8_t(ch);
+        const uint32_t cp = c < 128 ? c : CP437_HIGH[c - 128];
+        if (cp < 0x80) {
+            out.push_back(char(cp));
+        } else if (cp < 0x800) {
+            out.push_back(char(0xC0 | (cp >> 6)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(char(0xE0 | (cp >> 12)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        }
     }
     return out;
 }

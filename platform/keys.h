@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The keyboard as every host sees it, in one table. A host names a physical key in its own
 // platform's terms (an SDL scancode, the set-1 scan code and extended flag that Windows hands
 // out, a browser's KeyboardEvent.code) and gets the game's codes from here. Pure.
@@ -30,3 +33,5 @@ bool key_is_alt(int key);
 int unicode_to_cp437(uint32_t code_point);
 // Code page 437 bytes of UTF-8 text; characters CP437 lacks and malformed bytes are dropped.
 std::string utf8_to_cp437(const std::string& utf8);
+// UTF-8 of code page 437 bytes (below 32 and 127 as the ASCII codes they are).
+std::string cp437_to_utf8(const std::string& cp437);

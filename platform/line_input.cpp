@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Line input with a prompt on the text layer, and the pause that a key cuts short.
 #include <algorithm>
 #include <cstdint>

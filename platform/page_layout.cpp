@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "platform/page_layout.h"
 
 #include <algorithm>
@@ -44,4 +47,13 @@ int window_coordinate_at(int p, double per_point, int offset, int length, int co
         page_pixel_at(c + 1, per_point, offset, length, count) == p)
         ++c;
     return c;
+}
+
+WindowSize window_client_size(int page_w, int page_h, double scale, int room_w, int room_h) {
+    double s = scale > 1.0 ? scale : 1.0;
+    if (page_w > 0 && page_h > 0) {
+        const double fit = std::min(double(room_w) / page_w, double(room_h) / page_h);
+        if (s > fit) s = std::max(fit, 1.0);
+    }
+    return {int(std::lround(page_w * s)), int(std::lround(page_h * s))};
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Where the page goes on a screen or window of any size. Pure arithmetic that every host
 // shares.
 #pragma once
@@ -19,3 +22,11 @@ int page_pixel_at(int c, double per_point, int offset, int length, int count);
 // ... and the coordinate over page pixel p: the one nearest its centre that reads back as p,
 // wherever one does (a page pixel of at least one coordinate's size).
 int window_coordinate_at(int p, double per_point, int offset, int length, int count);
+
+// The drawing area of a window showing the page at `scale` output pixels per page pixel (the
+// monitor's scale setting: 1.5 at 150 %), smaller with its aspect kept where the room for it
+// (the work area less the window's frame) is smaller, but never below the page's own size.
+struct WindowSize {
+    int w, h;
+};
+WindowSize window_client_size(int page_w, int page_h, double scale, int room_w, int room_h);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Showing the page on an output of any size: which rows changed since the last picture, and
 // the page scaled into the output so that every page pixel looks the same size. Pure code
 // that every host shares (the hosts only hand over their pixels).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // MT19937 with the game's own seeding: state word 0 is the seed's integer part, the other
 // words a linear congruential sequence from it.
 #include "platform/random.h"

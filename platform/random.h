@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // MT19937 with the game's own seeding (a linear congruential fill of the state).
 #pragma once
 #include <cstdint>

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "platform/screen.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/text.h"
 
@@ -34,7 +38,7 @@ void screen_unlock() {
 
 void present_page() {
     if (screen_lock_count != 0) return;
-    if (screen_has_display) host_present(screen_pixels);
+    if (screen_has_display && !clock_simulating()) host_present(screen_pixels);
     screen_dirty = false;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The screen page, images and drawing: 800 x 600 pixels of 32 bits, 0xAARRGGBB.
 // Pure: the page is plain memory; the host only shows it (platform/host.h).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The text layer: 100 x 37 cells of 8 x 16 pixels over the page, a cursor, code page 437.
 #pragma once
 #include <cstdint>

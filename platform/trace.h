@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Timing marks for the measuring scripts (tools/measure_timing.sh): off unless a host turns
 // them on (the SDL host with GRABO_TRACE=1); then each mark is one line on stderr,
 //   graboglumps: trace <what> <clock> <late>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A dynamite that lands after a fall blows a hole three cells deep in its column.
 #include "rules/dynamite.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Falling objects: the unbroken run of heavy objects above the player's row in one column
 // drops, lowest first, cell by cell with a 0.04 s wait per cell.
 #include "rules/falling.h"

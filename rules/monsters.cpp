@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Monsters: every 0.3 s each living monster moves through empty cells, turns at random
 // (never left) on a schedule and when blocked, and pursues the player along his row or column.
 #include "rules/monsters.h"

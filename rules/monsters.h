@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Monsters: the 0.3 s step, the choice of direction and the drawing of moved monsters.
 #pragma once
 #include <cstdint>

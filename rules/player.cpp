@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The player's input tick (keys and the pointer as a relative control) and the four steps.
 #include "rules/player.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The shipped pictures and sounds: present, of the sizes and formats the game expects,
 // and a game folder without them still runs (black sprites, sounds passed on to the host).
 #include <gtest/gtest.h>

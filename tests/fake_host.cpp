@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "tests/fake_host.h"
 
 #include <algorithm>
@@ -27,10 +30,15 @@ int present_count = 0;
 long reading_count = 0;
 int alert_count = 0;
 std::vector<std::string> written_files;
+std::vector<std::string> refreshed_files;
+std::function<void(const std::string&)> refresh_action;
+std::string clipboard_text;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
 bool text_input = false;
 std::vector<bool> text_input_calls;
+bool pointer_is_free = false;
+bool work_unsaved = false;
 
 void add(double t, std::function<void()> action) {
     Event e{t, next_order++, std::move(action)};
@@ -53,15 +61,22 @@ void reset(double step) {
     sound_calls.clear();
     present_count = alert_count = 0;
     written_files.clear();
+    refreshed_files.clear();
+    refresh_action = nullptr;
+    clipboard_text.clear();
     reading_count = 0;
     placed_x = placed_y = -1;
     placements = 0;
     close_pending = false;
     text_input = false;
     text_input_calls.clear();
+    pointer_is_free = false;
+    work_unsaved = false;
 }
 
 void set_step(double step) { clock_step = step; }
+void set_clipboard(const std::string& text) { clipboard_text = text; }
+const std::string& clipboard() { return clipboard_text; }
 void set_time_limit(double t) { time_limit = t; }
 void set_display(bool available) { display = available; }
 double now() { return clock_now; }
@@ -100,9 +115,17 @@ void focus(double t, bool active) {
 void at(double t, std::function<void()> action) { add(t, std::move(action)); }
 void close_window(double t) {
     add(t, [] {
-        input_push_extended(EXT_CLOSE);
-        close_pending = true;
+        if (input_close_request()) close_pending = true;
     });
+}
+void mouse_at(double t, int x, int y) {
+    add(t, [x, y] { input_mouse_position(x, y); });
+}
+void wheel(double t, int dx, int dy) {
+    add(t, [dx, dy] { input_mouse_wheel(dx, dy); });
+}
+void control_letter(double t, int letter) {
+    add(t, [letter] { input_control_letter(letter); });
 }
 
 const std::vector<SoundCall>& sounds() { return sound_calls; }
@@ -115,11 +138,17 @@ int presents() { return present_count; }
 long readings() { return reading_count; }
 int alerts() { return alert_count; }
 const std::vector<std::string>& files_written() { return written_files; }
+const std::vector<std::string>& files_refreshed() { return refreshed_files; }
+void on_file_refresh(std::function<void(const std::string&)> action) {
+    refresh_action = std::move(action);
+}
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
 int mouse_placements() { return placements; }
 bool text_input_on() { return text_input; }
 const std::vector<bool>& text_input_changes() { return text_input_calls; }
+bool pointer_free() { return pointer_is_free; }
+bool unsaved_work() { return work_unsaved; }
 
 }  // namespace fake_host
 
@@ -174,7 +203,19 @@ void host_text_input(bool reading) {
     text_input_calls.push_back(reading);
 }
 
+void host_pointer_free(bool free) { pointer_is_free = free; }
+void host_unsaved_work(bool unsaved) { work_unsaved = unsaved; }
+
 void host_sound_play(const char* path) { sound_calls.push_back({clock_now, path}); }
 void host_alert() { ++alert_count; }
+bool host_clipboard_put(const std::string& utf8) {
+    clipboard_text = utf8;
+    return true;
+}
+std::string host_clipboard_text() { return clipboard_text; }
 void host_file_written(const char* path) { written_files.push_back(path); }
+void host_file_refresh(const char* path) {
+    refreshed_files.push_back(path);
+    if (refresh_action) refresh_action(path);
+}
 void host_exit(int code) { throw ProgramEnded{code}; }

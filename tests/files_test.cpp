@@ -1,13 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#else
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
 #endif
 
 #include <filesystem>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -167,7 +176,7 @@ TEST_F(Files, WritesQuotedNamesAndNumbersWithCrLf) {
 }
 
 TEST_F(Files, MissingFileAndClosedSlotReadAsTheEnd) {
-    file_open_input("Data\\l01.dat");
+    EXPECT_FALSE(file_open_input("Data\\l01.dat"));
     EXPECT_EQ(file_read_int(), 0);
     EXPECT_EQ(file_read_string(), "");
     file_close();
@@ -175,11 +184,11 @@ TEST_F(Files, MissingFileAndClosedSlotReadAsTheEnd) {
     file_write_int(5);  // nothing open: lost, harmless
 
     // A folder or a pipe where a file is expected reads as missing, without waiting.
-    file_open_input("Data");
+    EXPECT_FALSE(file_open_input("Data"));
     EXPECT_EQ(file_read_int(), 0);
 #ifndef _WIN32
     mkfifo((root + "/Data/l02.dat").c_str(), 0644);
-    file_open_input("Data\\l02.dat");
+    EXPECT_FALSE(file_open_input("Data\\l02.dat"));
     EXPECT_EQ(file_read_int(), 0);
 #endif
 }
@@ -188,7 +197,7 @@ TEST_F(Files, OpeningAgainClosesThePreviousFile) {
     write_file(root + "/Data/l01.dat", "1,2,3");
     file_open_append("Data\\out.dat");
     file_write_int(4);
-    file_open_input("Data\\l01.dat");  // closes and flushes out.dat
+    EXPECT_TRUE(file_open_input("Data\\l01.dat"));  // closes and flushes out.dat
     EXPECT_EQ(read_file(root + "/Data/out.dat"), "4\r\n");
     EXPECT_EQ(file_read_int(), 1);
     file_open_input("Data\\l01.dat");  // starts from the beginning again
@@ -215,9 +224,9 @@ TEST_F(Files, ReplacePutsTheNewFileInPlaceOnlyWhenComplete) {
     file_write_string("new");
     EXPECT_EQ(read_file(target), "old");  // untouched until the close
     EXPECT_TRUE(fake_host::files_written().empty());
-    file_close();
+    EXPECT_TRUE(file_close());
     EXPECT_EQ(read_file(target), "\"new\"\r\n");
-    EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
+    EXPECT_NE(access(temporary_path_of(target, current_process_id()).c_str(), F_OK), 0);
     // The host hears of the file once it is in place (the browser keeps it then).
     EXPECT_EQ(fake_host::files_written(), std::vector<std::string>{target});
 
@@ -233,13 +242,14 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeMade) {
     const std::string target = root + "/Data/High.dat";
     write_file(target, "old");
     // The temporary file cannot be created: its name is taken by a folder.
-    std::filesystem::create_directory(target + ".tmp");
+    const std::string temporary = temporary_path_of(target, current_process_id());
+    std::filesystem::create_directory(temporary);
     file_open_replace("Data\\High.dat");
     file_write_string("new");
-    file_close();
+    EXPECT_FALSE(file_close());
     EXPECT_EQ(read_file(target), "old");
     EXPECT_TRUE(fake_host::files_written().empty());
-    std::filesystem::remove(target + ".tmp");
+    std::filesystem::remove(temporary);
 
 #ifndef _WIN32
     // A read-only folder (root may write anyway, so only checked for other users).
@@ -267,14 +277,75 @@ TEST_F(Files, ReplaceKeepsTheOldFileWhenAWriteFails) {
     setrlimit(RLIMIT_FSIZE, &small);
     file_open_replace("Data\\High.dat");
     for (int i = 0; i < 10; ++i) file_write_string("a name longer than the limit");
-    file_close();
+    EXPECT_FALSE(file_close());
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, saved_handler);
     EXPECT_EQ(read_file(target), "old");
-    EXPECT_NE(access((target + ".tmp").c_str(), F_OK), 0);
+    EXPECT_NE(access(temporary_path_of(target, current_process_id()).c_str(), F_OK), 0);
     EXPECT_TRUE(fake_host::files_written().empty());
 }
 #endif
+
+#ifdef _WIN32
+// A virus scanner or a synced folder holding the list for a moment does not cost the save;
+// held for longer, the old file stays and no temporary file is left behind.
+TEST_F(Files, ReplaceWaitsForAFileHeldOpenForAMoment) {
+    const std::string target = root + "/Data/High.dat";
+    write_file(target, "old");
+    // Open with others allowed to read only, as a scanner opens it.
+    const auto hold = [&] { return _sopen(target.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYWR); };
+    int held = hold();
+    ASSERT_GE(held, 0);
+    std::thread letting_go([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        _close(held);
+    });
+    file_open_replace("Data\\High.dat");
+    file_write_string("new");
+    file_close();
+    letting_go.join();
+    EXPECT_EQ(read_file(target), "\"new\"\r\n");
+    EXPECT_EQ(fake_host::files_written(), std::vector<std::string>{target});
+
+    held = hold();
+    ASSERT_GE(held, 0);
+    file_open_replace("Data\\High.dat");
+    file_write_string("newer");
+    file_close();
+    _close(held);
+    EXPECT_EQ(read_file(target), "\"new\"\r\n");
+    EXPECT_EQ(fake_host::files_written().size(), 1u);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(root + "/Data"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"High.dat"});
+}
+#endif
+
+// Two copies of the game saving at once each write a temporary file of their own: a file by
+// the name of another process's (or the one name all copies used before) is left alone.
+TEST_F(Files, ReplaceWritesATemporaryFileOfItsOwnProcess) {
+    const std::string target = root + "/Data/High.dat";
+    EXPECT_EQ(temporary_path_of(target, 1234), target + ".1234.tmp");
+    const std::string others[] = {target + ".tmp",
+                                  temporary_path_of(target, current_process_id() + 1)};
+    for (const std::string& other : others) write_file(other, "another copy, half written");
+    file_open_replace("Data\\High.dat");
+    file_write_string("new");
+    EXPECT_TRUE(std::filesystem::exists(temporary_path_of(target, current_process_id())));
+    EXPECT_TRUE(file_close());
+    EXPECT_EQ(read_file(target), "\"new\"\r\n");
+    for (const std::string& other : others)
+        EXPECT_EQ(read_file(other), "another copy, half written") << other;
+}
+
+// Before a file is read again the host may fetch it from lasting storage (the browser); it
+// gets the path the file is read from.
+TEST_F(Files, RefreshHandsTheHostThePathToRead) {
+    file_refresh("Data\\High.dat");
+    EXPECT_EQ(fake_host::files_refreshed(), std::vector<std::string>{root + "/Data/High.dat"});
+    EXPECT_TRUE(fake_host::files_written().empty());
+}
 
 TEST_F(Files, InputIsCutAtTheSizeLimit) {
     // A file one item past the limit: the items up to the limit read, then the end.

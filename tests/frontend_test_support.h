@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Helpers for reading the page back (text cells, areas, pixel counts) and filling it.
 #pragma once
 #include <algorithm>

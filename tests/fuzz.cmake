@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Short fuzz runs, one test per fuzz/*_fuzz.cpp (tools/run_fuzz.sh builds into build-fuzz/).
 # They share that build folder, so they run one at a time; without clang they are skipped.
 file(GLOB FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)

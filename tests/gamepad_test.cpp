@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Game controllers as the keyboard: which code each button and stick direction holds, what a
 // press types, several of them holding one code, the stick's dead zone, unplugging.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +9,7 @@
 #include <vector>
 
 #include "frontend/high_scores.h"
+#include "frontend/menu.h"
 #include "platform/platform.h"
 #include "presentation/sprites.h"
 #include "tests/frontend_test_support.h"
@@ -58,11 +62,35 @@ std::string high_dat(const std::string& root) {
 // Runs enter_high_score with the name typed (and Enter) once the line input is waiting,
 // a key every 0.03 s as a person types.
 void enter_with(const std::string& typed) {
+    const double t = fake_host::now();
     const std::string keys = typed + "\r";
     for (size_t k = 0; k < keys.size(); ++k)
-        fake_host::type_char(0.5 + 0.03 * double(k), (unsigned char)keys[k]);
-    fake_host::set_time_limit(60.0);
+        fake_host::type_char(t + 0.5 + 0.03 * double(k), (unsigned char)keys[k]);
+    fake_host::set_time_limit(t + 60.0);
     enter_high_score();
+}
+
+// The file of a list: (name, points) pairs, then empty entries up to ten.
+std::string list_bytes(const std::vector<std::pair<std::string, int>>& entries) {
+    std::string s;
+    for (const auto& e : entries) s += entry_bytes(e.first, std::to_string(e.second));
+    for (size_t i = entries.size(); i < 10; ++i) s += entry_bytes("", "0");
+    return s;
+}
+
+// Quits through the menu's "SPIEL BEENDEN" (the marker down once, Space, the wipe); true when
+// the program ended with 0.
+bool quit_through_menu() {
+    const double t = fake_host::now();
+    fake_host::hold_key(t + 0.05, t + 0.15, SC_DOWN);
+    fake_host::hold_key(t + 0.25, t + 0.35, SC_SPACE);
+    fake_host::set_time_limit(t + 10.0);
+    try {
+        main_menu();
+    } catch (const fake_host::ProgramEnded& e) {
+        return e.code == 0;
+    }
+    return false;
 }
 
 }  // namespace
@@ -175,6 +203,7 @@ TEST(HighScores, ResultIsInsertedOnceBelowEqualPointsAndTheListIsSavedAtOnce) {
         reset_all();
         const std::string root = make_game_folder();
         set_list();
+        save_high_scores();  // the list as the file holds it
         score = c.score;
         enter_with("Neu");
         EXPECT_EQ(score, 0);
@@ -273,4 +302,121 @@ TEST(HighScores, LongNameFromTheFileIsShownWholeAndPointsOverwriteItsTail) {
     draw_high_scores();
     EXPECT_EQ(screen_text(14, 37, 24), std::string(18, 'x') + "     7");
     EXPECT_EQ(screen_text(14, 61, 1), " ");
+}
+
+// Two copies of the game share the file. Copy B read the list at its start; copy A then saved
+// an entry. B's own entry goes into the list as the file holds it when B's name is in, so
+// A's entry stays; and B quitting through the menu leaves the file as it is.
+TEST(HighScores, AnEntrySavedByAnotherCopyMeanwhileStays) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(high_dat(root), list_bytes({{"Ute", 100}, {"Kai", 50}}));
+    load_high_scores();
+    // Copy A's entry, saved while B plays.
+    const std::string with_anna = list_bytes({{"Ute", 100}, {"Anna", 70}, {"Kai", 50}});
+    write_file(high_dat(root), with_anna);
+
+    score = 60;
+    enter_with("Bert");
+    const std::string both = list_bytes({{"Ute", 100}, {"Anna", 70}, {"Bert", 60}, {"Kai", 50}});
+    EXPECT_EQ(read_file(high_dat(root)), both);
+    EXPECT_EQ(high_score_name[2], "Anna");  // shown in B's menu too
+    EXPECT_EQ(high_score_name[3], "Bert");
+
+    // A saves another entry; B quits: nothing of B's is missing from the file, so it stays.
+    const std::string with_cleo =
+        list_bytes({{"Cleo", 200}, {"Ute", 100}, {"Anna", 70}, {"Bert", 60}, {"Kai", 50}});
+    write_file(high_dat(root), with_cleo);
+    EXPECT_TRUE(quit_through_menu());
+    EXPECT_EQ(read_file(high_dat(root)), with_cleo);
+}
+
+// In the browser the file comes back from lasting storage (another tab's save) through the
+// host, after the name is typed and before the list is read.
+TEST(HighScores, TheHostRefreshesTheFileAfterTheNameAndBeforeTheListIsRead) {
+    reset_all();
+    const std::string root = make_game_folder();
+    double refreshed_at = -1;
+    fake_host::on_file_refresh([&](const std::string& path) {
+        refreshed_at = fake_host::now();
+        write_file(path, list_bytes({{"Anna", 70}}));
+    });
+    score = 60;
+    enter_with("Bert");  // typed from 0.5 s on, Enter at 0.62 s
+    EXPECT_EQ(fake_host::files_refreshed(), std::vector<std::string>{high_dat(root)});
+    EXPECT_GT(refreshed_at, 0.62);
+    EXPECT_EQ(read_file(high_dat(root)), list_bytes({{"Anna", 70}, {"Bert", 60}}));
+}
+
+// A result that the list as the file holds it no longer takes (another copy filled it with
+// better ones) is not entered, and nothing is written.
+TEST(HighScores, AResultTheListNoLongerTakesIsNotEntered) {
+    reset_all();
+    const std::string root = make_game_folder();
+    load_high_scores();
+    std::vector<std::pair<std::string, int>> full;
+    for (int i = 1; i <= 10; ++i) full.push_back({"a" + std::to_string(i), 1000});
+    write_file(high_dat(root), list_bytes(full));
+    score = 60;
+    enter_with("Bert");
+    EXPECT_EQ(read_file(high_dat(root)), list_bytes(full));
+    EXPECT_TRUE(fake_host::files_written().empty());
+    EXPECT_EQ(high_score_name[10], "a10");
+    EXPECT_EQ(score, 0);
+}
+
+// A file that cannot be read when the name is in (gone, or held by another program) counts as
+// the list last read: the entries of this copy's start stay.
+TEST(HighScores, AFileThatCannotBeReadAgainCountsAsTheListLastRead) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(high_dat(root), list_bytes({{"Ute", 100}, {"Kai", 50}}));
+    load_high_scores();
+    std::filesystem::remove(high_dat(root));
+    score = 60;
+    enter_with("Bert");
+    EXPECT_EQ(read_file(high_dat(root)), list_bytes({{"Ute", 100}, {"Bert", 60}, {"Kai", 50}}));
+}
+
+// An entry whose save failed is written when the program is quit through the menu, into the
+// list as the file then holds it; and entered again with the next entry.
+TEST(HighScores, AnEntryWhoseSaveFailedIsWrittenAtQuitIntoTheListAsTheFileHoldsIt) {
+    reset_all();
+    const std::string root = make_game_folder();
+    write_file(high_dat(root), list_bytes({{"Ute", 100}}));
+    load_high_scores();
+    // The temporary file cannot be made: its name is taken by a folder.
+    const std::string block = temporary_path_of(high_dat(root), current_process_id());
+    std::filesystem::create_directory(block);
+    score = 60;
+    enter_with("Bert");
+    EXPECT_EQ(read_file(high_dat(root)), list_bytes({{"Ute", 100}}));
+    EXPECT_EQ(high_score_name[2], "Bert");  // the game plays on with it
+
+    // Another copy saves meanwhile; the next entry here still fails.
+    write_file(high_dat(root), list_bytes({{"Ute", 100}, {"Anna", 70}}));
+    score = 20;
+    enter_with("Dora");
+    EXPECT_EQ(high_score_name[3], "Bert");
+    EXPECT_EQ(high_score_name[4], "Dora");
+
+    // Then saving works again, and quitting writes both into the file as it is now.
+    write_file(high_dat(root), list_bytes({{"Ute", 100}, {"Anna", 70}, {"Kai", 50}}));
+    std::filesystem::remove(block);
+    EXPECT_TRUE(quit_through_menu());
+    EXPECT_EQ(read_file(high_dat(root)),
+              list_bytes({{"Ute", 100}, {"Anna", 70}, {"Bert", 60}, {"Kai", 50}, {"Dora", 20}}));
+}
+
+// A window closed at the name prompt ends the program before the entry is made: the file is
+// not written (README and manual page say so).
+TEST(HighScores, AWindowClosedAtTheNamePromptEndsBeforeTheEntry) {
+    reset_all();
+    const std::string root = make_game_folder();
+    score = 60;
+    fake_host::type_text(0.5, "Bert");
+    fake_host::close_window(0.8);
+    fake_host::set_time_limit(60.0);
+    EXPECT_THROW(enter_high_score(), fake_host::ProgramEnded);
+    EXPECT_FALSE(std::filesystem::exists(high_dat(root)));
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What every host shares: the one key table (the same physical key named by an SDL
 // scancode, by the set-1 code Windows hands out, or by a browser's KeyboardEvent.code),
 // typed text in code page 437, and the page's placement on a screen.
@@ -119,6 +122,16 @@ TEST(HostTables, TypedTextToCodePage437) {
     for (const auto& c : cases) EXPECT_EQ(utf8_to_cp437(c.utf8), c.cp437) << c.utf8;
 }
 
+// Every character that can be typed goes out as UTF-8 and comes back (a title in a link,
+// printed by the editor's command line).
+TEST(HostTables, Cp437ToUtf8AndBack) {
+    std::string all;
+    for (int c = 32; c < 256; ++c)
+        if (c != 127) all.push_back(char(c));
+    EXPECT_EQ(utf8_to_cp437(cp437_to_utf8(all)), all);
+    EXPECT_EQ(cp437_to_utf8("Gr\x81\xE1" "e \xB0"), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x96\x91");
+}
+
 TEST(HostTables, PagePlacement) {
     const struct {
         int out_w, out_h;
@@ -179,4 +192,27 @@ TEST(HostTables, WindowPositionsAndPagePixels) {
     // HiDPI: 800 x 600 points showing the page at 2x pixels, one page pixel a point.
     EXPECT_EQ(page_pixel_at(400, 2.0, 0, 1600, 800), 400);
     EXPECT_EQ(window_coordinate_at(400, 2.0, 0, 1600, 800), 400);
+}
+
+// A window's drawing area on a monitor of any scale setting: the page's size times the scale
+// where it fits the room, else as large as fits, never below the page itself.
+TEST(HostTables, WindowSizeFollowsTheMonitorsScale) {
+    const struct {
+        double scale;
+        int room_w, room_h;
+        WindowSize want;
+    } cases[] = {
+        {1.0, 1904, 1000, {800, 600}},  {1.25, 1904, 1000, {1000, 750}},
+        {1.5, 1904, 1000, {1200, 900}}, {2.0, 3824, 2040, {1600, 1200}},
+        {1.75, 1904, 976, {1301, 976}},  // 1400 x 1050 would not fit: the height limits it
+        {2.0, 1000, 2000, {1000, 750}},  // the width limits it
+        {1.0, 1000, 500, {800, 600}},    // a room smaller than the page: the page's size
+        {1.5, 900, 500, {800, 600}},     // ... at any scale
+        {0.0, 1904, 1000, {800, 600}},   // no scale known
+    };
+    for (const auto& c : cases) {
+        const WindowSize got = window_client_size(800, 600, c.scale, c.room_w, c.room_h);
+        EXPECT_EQ(got.w, c.want.w) << c.scale << " in " << c.room_w << "x" << c.room_h;
+        EXPECT_EQ(got.h, c.want.h) << c.scale << " in " << c.room_w << "x" << c.room_h;
+    }
 }

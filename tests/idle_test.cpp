@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Waiting for the next deadline: the game sleeps between deadlines (here: the virtual clock
 // jumps), yet every wait ends just after its deadline and nothing that is due waits.
 #include <gtest/gtest.h>

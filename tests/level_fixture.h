@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Small level files for the world tests, drawn as text: one string per grid row.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Every level file must pass the level checker.
 foreach(n RANGE 1 20)
   if(n LESS 10)

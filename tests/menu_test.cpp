@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -149,15 +152,18 @@ TEST(Menu, EscEndsAtOnceWithoutWritingTheList) {
     EXPECT_FALSE(std::filesystem::exists(root + "/Data/High.dat"));
 }
 
-TEST(Menu, QuitEntryWritesTheListThenEnds) {
+// Entries are saved as they are made: quitting has nothing to write, and a list written
+// back here could hold no entry that another copy of the game saved meanwhile.
+TEST(Menu, QuitEntryEndsAfterTheWipeWithoutWritingAnUnchangedList) {
     reset_all();
     const std::string root = make_game_folder();
+    high_score_points[1] = 500;
     tap(0.1, SC_DOWN);
     tap(0.2, SC_SPACE);
     EXPECT_EQ(run_menu(10.0), "ended 0");
-    std::string empty_list;
-    for (int i = 0; i < 10; ++i) empty_list += "\"\"\r\n0\r\n";
-    EXPECT_EQ(read_file(root + "/Data/High.dat"), empty_list);
+    EXPECT_GT(fake_host::now(), 1.0);  // the wipe
+    EXPECT_FALSE(std::filesystem::exists(root + "/Data/High.dat"));
+    EXPECT_TRUE(fake_host::files_written().empty());
 }
 
 TEST(Menu, ButtonActivatesOnlyWhenItIsTheLeftOneAlone) {

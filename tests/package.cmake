@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The Linux installation and the Debian package, checked from outside (ctest -L package):
 #   package.install  cmake --install under another prefix with DESTDIR, and the launcher's
 #                    game folders, with a stand-in for the game program (any user)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The page on outputs of any size: whole multiples as exact blocks, fractional scales with
 // every page pixel the same size and only the seams blended, the rows a change touches, and
 // the changed-rows diff every host uses.

@@ -1,12 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The high score list on disk survives a save that is cut off or cannot be completed: the
 // process killed between writing the new list and putting it in place, a leftover temporary
-// file, a temporary file that cannot be made, a full disk, a missing folder.
+// file, a temporary file that cannot be made, a full disk, a missing folder; and two
+// processes saving at the same time.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,7 +46,7 @@ protected:
         reset_all();
         root = make_game_folder();
         file = root + "/Data/High.dat";
-        temporary = file + ".tmp";
+        temporary = temporary_path_of(file, current_process_id());
         set_list("old", 1000);
         save_high_scores();
         saved = read_file(file);
@@ -61,6 +66,7 @@ protected:
 
 TEST_F(HighScoreFile, SaveKilledBeforeTheRenameKeepsTheOldListAndTheLeftoverIsHarmless) {
     // A child process writes half of a new list and is killed before the file is closed.
+    // Its temporary file is named after it.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -75,16 +81,58 @@ TEST_F(HighScoreFile, SaveKilledBeforeTheRenameKeepsTheOldListAndTheLeftoverIsHa
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(exists(temporary));  // the cut-off save left its partial file
+    const std::string leftover = temporary_path_of(file, long(child));
+    ASSERT_TRUE(exists(leftover));  // the cut-off save left its partial file
     expect_old_list_kept();
 
-    // The next save writes over the leftover and puts a whole list in place.
+    // The next save puts a whole list in place; the leftover is never read.
     set_list("next", 3000);
     save_high_scores();
     EXPECT_FALSE(exists(temporary));
     high_scores_reset();
     load_high_scores();
     expect_list("next", 3000);
+}
+
+// Two processes save at the same time: each writes its own temporary file and puts it in
+// place whole, so the file holds one of the two lists, never a mix. (With one temporary
+// name for all, the second opened the first's file anew, put it in place, and the first went
+// on writing into what was then the list.)
+TEST_F(HighScoreFile, TwoProcessesSavingAtOnceLeaveOneWholeList) {
+    int to_child[2], to_parent[2];
+    ASSERT_EQ(pipe(to_child), 0);
+    ASSERT_EQ(pipe(to_parent), 0);
+    char byte = 0;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Begins its save, lets the parent save whole, then finishes its own.
+        set_list("child", 7000);
+        file_open_replace("Data\\High.dat");
+        file_write_string(high_score_name[1]);
+        file_write_int(high_score_points[1]);
+        std::fflush(nullptr);
+        if (write(to_parent[1], "1", 1) != 1 || read(to_child[0], &byte, 1) != 1) _exit(2);
+        for (int i = 2; i <= 10; ++i) {
+            file_write_string(high_score_name[i]);
+            file_write_int(high_score_points[i]);
+        }
+        _exit(file_close() ? 0 : 1);
+    }
+    ASSERT_EQ(read(to_parent[0], &byte, 1), 1);
+    set_list("parent", 9000);
+    save_high_scores();
+    ASSERT_EQ(write(to_child[1], "1", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (int fd : {to_child[0], to_child[1], to_parent[0], to_parent[1]}) close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's save failed";
+    // The child put its list in place last: that list, whole, twenty lines.
+    const std::string bytes = read_file(file);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 20) << bytes;
+    high_scores_reset();
+    load_high_scores();
+    expect_list("child", 7000);
 }
 
 TEST_F(HighScoreFile, LeftoverTemporaryFileIsNeverRead) {

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ (./test.sh builds it: cmake -S . -B build-asan -DGRABO_SANITIZE=ON). Skipped
 # when that build is missing, and not registered inside the sanitizer build itself.

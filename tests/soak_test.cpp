@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Long play with random input: hours of virtual time over every level, with random keys
 // held and the pointer pushed about, checking the world after every pass of the play loop.
 // Under the sanitizers (or with GRABO_SOAK_MINUTES set) it runs shorter or longer.

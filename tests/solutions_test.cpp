@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Every level has a recorded solution (solutions/lNN.txt: held keys over virtual time). Each
 // is replayed through the real play loop and the real level file; it must finish the level
 // without losing a life. A change to the rules or to a level that breaks one fails here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "tests/test_support.h"
 
 #include <cstdio>
@@ -5,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 #include <unistd.h>
 #ifdef _WIN32
 #include <process.h>
@@ -42,28 +47,58 @@ void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit
     fake_host::set_time_limit(time_limit);
 }
 
-std::string project_root() {
-    const std::string file = __FILE__;
-    const size_t slash = file.rfind("/tests/");
-    return slash == std::string::npos ? "." : file.substr(0, slash);
+std::string project_root() { return GRABO_SOURCE_DIR; }
+
+namespace {
+
+long current_process() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return getpid();
+#endif
 }
 
+// The folders that make_game_folder made, removed when the process ends normally, so that a
+// test run leaves nothing in the temporary folder; a test that crashes keeps its own. Only
+// the process that made them removes them (a forked child that exits leaves them alone).
+struct MadeFolders {
+    std::vector<std::string> paths;
+    long owner = current_process();
+    ~MadeFolders() {
+        if (current_process() != owner) return;
+        for (const std::string& path : paths) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+};
+
+MadeFolders& made_folders() {
+    static MadeFolders folders;
+    return folders;
+}
+
+}  // namespace
+
 std::string make_game_folder() {
+    // Below TMPDIR where that is set (the temporary folder on Windows).
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
 #ifdef _WIN32
     // No mkdtemp: the process id and a count, until the name is new.
     static int count = 0;
     std::filesystem::path dir;
     do {
-        dir = std::filesystem::temp_directory_path() /
-              ("grabo_test_" + std::to_string(_getpid()) + "_" + std::to_string(++count));
+        dir = temp / ("grabo_test_" + std::to_string(_getpid()) + "_" + std::to_string(++count));
     } while (!std::filesystem::create_directory(dir));
     const std::string root = dir.string();
 #else
-    char templ[] = "/tmp/grabo_test_XXXXXX";
-    const char* dir = mkdtemp(templ);
+    std::string templ = (temp / "grabo_test_XXXXXX").string();
+    const char* dir = mkdtemp(templ.data());
     if (!dir) std::abort();
     const std::string root = dir;
 #endif
+    made_folders().paths.push_back(root);
     for (const char* sub : {"/Data", "/Sprites", "/Wave"})
         std::filesystem::create_directory(root + sub);
     set_game_root(root);

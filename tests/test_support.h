@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Shared helpers for the test suites.
 #pragma once
 #include <cstdint>
@@ -16,11 +19,11 @@ uint32_t test_sprite_colour(int sprite_id);
 // stops the test at `time_limit` virtual seconds, so a broken loop fails instead of hanging.
 void empty_level(int32_t w, int32_t h, int32_t px, int32_t py, double time_limit = 100.0);
 
-// The project folder (the one above tests/), found from where test_support.cpp was compiled.
+// The project folder (the one above tests/), as the build names it.
 std::string project_root();
 
 // A fresh temporary folder with Data/, Sprites/ and Wave/ inside, set as the game's root.
-// Returns its path.
+// Returns its path. The folder is removed when the process ends normally.
 std::string make_game_folder();
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);

@@ -1,6 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The game in a web browser: tools/build_web.sh builds build-web/ with Emscripten (./test.sh
-# does so before the tests; the test brings it up to date), and tests/web/browser_test.py
-# plays it in headless Chromium through the DevTools protocol, reading pixels with xwd_pixel.
+# does so before the tests; each test brings it up to date, one at a time), and
+# tests/web/browser_test.py plays it in headless Chromium through the DevTools protocol,
+# reading pixels with xwd_pixel; tests/web/storage_test.py plays two tabs sharing the high
+# score list, and pages whose IndexedDB is missing or never answers.
 # Registered when emcc, chromium and Debian's python3 with python3-websocket are there
 # (tools/install_deps.sh test installs them).
 if(NOT GRABO_SANITIZE)
@@ -19,7 +24,17 @@ if(NOT GRABO_SANITIZE)
     add_test(NAME web.browser COMMAND sh -c
       "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/browser_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(web.browser PROPERTIES TIMEOUT 400 LABELS web)
+    set_tests_properties(web.browser PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    # Two tabs sharing the high score list, and browsers without a working IndexedDB.
+    add_test(NAME web.storage COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/storage_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(web.storage PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    # The level editor's page: paints, saves into IndexedDB, and the game page plays it.
+    add_test(NAME web.editor COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/editor_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(web.editor PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
   else()
     message(STATUS "Browser test off: needs emcc, chromium and python3-websocket (tools/install_deps.sh test)")
   endif()

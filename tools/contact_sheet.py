@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Renders the sprite set for judging by eye: out/contact_sheet.png.
 
 Top: every sprite at 4x with its file name. Below: a small level scene at 2x, the hit

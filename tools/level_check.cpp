@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Checks level files: level_check FILE... prints one line per breach and exits 1 if any
 // file has one (2 if a file cannot be read), 0 when all are clean.
 #include <cstdio>

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The level report: what each level holds, what its recorded solution does, and how two
-// simple bots fare on it, all played through the real rules on the fake host.
+// simple bots fare on it, all played through the real rules: the recorded solution on the
+// fake host, the bots on simulated time (world/level_bots.h, the editor's report uses them
+// too).
 //
 //   level_report [--check] [--markdown] [ROOT] [N...]
 //
@@ -25,6 +30,7 @@
 #include "presentation/sound_effects.h"
 #include "rules/falling.h"
 #include "tools/solution_lib.h"
+#include "world/level_bots.h"
 
 namespace {
 
@@ -52,38 +58,13 @@ extern "C" void __wrap__Z14play_explosionv() {
 
 namespace {
 
-constexpr int AIMLESS_RUNS = 30;
 constexpr double NEAR_DISTANCE = 3;
 constexpr double TICK = 0.1;
-// The bots and the start checks need no replay of a recording, so their clock may run in
-// coarser steps: the rules' shortest wait is 0.04 s.
-constexpr double BOT_CLOCK_STEP = 1e-3;
 
-struct Counts {
-    int width = 0, height = 0;
-    int walls = 0, sand = 0, empty = 0, stones = 0, dynamite = 0, apples = 0, bananas = 0,
-        lives = 0, faces = 0, monsters = 0;
-};
+using Counts = LevelCounts;
 
 Counts count_tiles() {
-    Counts c;
-    c.width = level_width;
-    c.height = level_height;
-    for (int x = 1; x <= level_width; ++x)
-        for (int y = 1; y <= level_height; ++y) {
-            const int32_t t = grid_at(x, y);
-            if (t == TILE_WALL1 || t == TILE_WALL2) ++c.walls;
-            else if (t == TILE_SAND) ++c.sand;
-            else if (t == TILE_EMPTY) ++c.empty;
-            else if (t >= TILE_STONE && t < TILE_DYNAMITE) ++c.stones;
-            else if (t == TILE_DYNAMITE) ++c.dynamite;
-            else if (t == TILE_APPLE) ++c.apples;
-            else if (t == TILE_BANANAS) ++c.bananas;
-            else if (t == TILE_EXTRA_LIFE) ++c.lives;
-            else if (t == TILE_SAND_FACE) ++c.faces;
-        }
-    c.monsters = monster_count;
-    return c;
+    return count_level_tiles();
 }
 
 int live_monsters() {
@@ -152,175 +133,20 @@ Route replay_route(int n, const std::string& root) {
     return r;
 }
 
-bool enterable(int32_t c) {
-    return c < TILE_WALL1 || is_pickup(c);
+using End = BotEnd;
+
+// The bots play on simulated time (world/level_bots.h), from the same code as the editor's
+// report.
+BotResult greedy(int n, double limit) {
+    return run_greedy_bot(n, limit);
 }
 
-// Shortest ways from the player over cells he can enter and that are not `banned`: for
-// every cell the direction by which it was entered (0..3), 4 for the player's cell, -1 for
-// cells not reached. Never steps down from under a heavy object (the game refuses and drops
-// it on him).
-constexpr int DX[4] = {1, -1, 0, 0}, DY[4] = {0, 0, 1, -1};
-constexpr int KEYS[4] = {SC_RIGHT, SC_LEFT, SC_DOWN, SC_UP};
-
-size_t cell_index(int x, int y) {
-    return size_t(x) * size_t(level_height + 2) + size_t(y);
-}
-
-std::vector<signed char> ways(const std::vector<char>* banned) {
-    std::vector<signed char> from(size_t(level_width + 2) * size_t(level_height + 2), -1);
-    std::deque<std::pair<int, int>> todo{{player_x, player_y}};
-    from[cell_index(player_x, player_y)] = 4;
-    while (!todo.empty()) {
-        const auto [x, y] = todo.front();
-        todo.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const int nx = x + DX[d], ny = y + DY[d];
-            if (nx < 1 || ny < 1 || nx > level_width || ny > level_height) continue;
-            const size_t i = cell_index(nx, ny);
-            if (from[i] != -1 || !enterable(grid_at(nx, ny))) continue;
-            if (banned && (*banned)[i]) continue;
-            if (d == 2 && is_heavy(grid_at(x, y - 1))) continue;
-            from[i] = static_cast<signed char>(d);
-            todo.push_back({nx, ny});
-        }
-    }
-    return from;
-}
-
-// The first key on the way to (x, y); -1 when it was not reached, 0 on the player's cell.
-int first_key_to(const std::vector<signed char>& from, int x, int y) {
-    if (from[cell_index(x, y)] < 0) return -1;
-    if (x == player_x && y == player_y) return 0;
-    for (;;) {
-        const int d = from[cell_index(x, y)];
-        if (x - DX[d] == player_x && y - DY[d] == player_y) return KEYS[d];
-        x -= DX[d];
-        y -= DY[d];
-    }
-}
-
-// The first key towards the nearest collectible (by the length of the way), -1 if none.
-int key_to_nearest(const std::vector<char>* banned) {
-    const std::vector<signed char> from = ways(banned);
-    int best = -1, best_length = 0;
-    for (int x = 1; x <= level_width; ++x)
-        for (int y = 1; y <= level_height; ++y) {
-            if (!is_collectible(grid_at(x, y)) || from[cell_index(x, y)] < 0) continue;
-            int length = 0;
-            for (int cx = x, cy = y; !(cx == player_x && cy == player_y); ++length) {
-                const int d = from[cell_index(cx, cy)];
-                cx -= DX[d];
-                cy -= DY[d];
-            }
-            if (best < 0 || length < best_length) {
-                best = first_key_to(from, x, y);
-                best_length = length;
-            }
-        }
-    return best;
-}
-
-// Live monsters' cells and their four neighbours.
-std::vector<char> monster_cells() {
-    std::vector<char> banned(size_t(level_width + 2) * size_t(level_height + 2), 0);
-    for (int i = 1; i <= monster_entries(); ++i) {
-        if (monster_crushed(i)) continue;
-        const int dx[5] = {0, 1, -1, 0, 0}, dy[5] = {0, 0, 0, 1, -1};
-        for (int d = 0; d < 5; ++d) {
-            const int x = monster_x[i] + dx[d], y = monster_y[i] + dy[d];
-            if (x >= 0 && y >= 0 && x <= level_width + 1 && y <= level_height + 1)
-                banned[cell_index(x, y)] = 1;
-        }
-    }
-    return banned;
-}
-
-enum class End { finished, died, stuck, out_of_time };
-
-struct BotResult {
-    End end;
-    double seconds;
-};
-
-// Plays level n with `policy` choosing the key of every tick (0 for none, -1 to give up)
-// until the level is finished, a life is lost or `limit` virtual seconds have passed.
-template <typename Policy>
-BotResult run_bot(int n, const std::string& root, double limit, Policy policy) {
-    solution::start_level(n, root);
-    fake_host::set_step(BOT_CLOCK_STEP);
-    fake_host::set_time_limit(limit);
-    solution::Watch watch;
-    watch.begin();
-    int held = 0;
-    float last_tick = anim_time;
-    try {
-        for (;;) {
-            play_pass();
-            const solution::Outcome o = watch.after_pass();
-            if (o == solution::Outcome::completed) return {End::finished, fake_host::now()};
-            if (o == solution::Outcome::life_lost) return {End::died, fake_host::now()};
-            if (anim_time == last_tick) continue;
-            last_tick = anim_time;
-            // The pass after the last pick-up moves on to the next level.
-            const int key = collectibles_left < 1 ? 0 : policy();
-            if (key < 0) return {End::stuck, fake_host::now()};
-            if (key != held) {
-                const double at = double(anim_time) + 0.05;
-                if (held) fake_host::key_release(at, held);
-                if (key) fake_host::key_press(at, key);
-                held = key;
-            }
-        }
-    } catch (const fake_host::TimeLimitReached&) {
-        const bool lost = watch.after_pass() == solution::Outcome::life_lost;
-        return {lost ? End::died : End::out_of_time, fake_host::now()};
-    }
-}
-
-BotResult greedy(int n, const std::string& root, double limit) {
-    return run_bot(n, root, limit, [] { return key_to_nearest(nullptr); });
-}
-
-// The aimless bot: the collectibles in an order drawn from `seed`; it walks to the first of
-// them it can reach without passing next to a monster, waits when none can be reached that
-// way, and gives up after 3 s of that or when none can be reached at all.
-BotResult aimless(int n, const std::string& root, double limit, uint32_t seed) {
-    int waited = 0;
-    std::vector<std::pair<int, int>> order;
-    bool drawn = false;
-    return run_bot(n, root, limit, [&]() -> int {
-        if (!drawn) {
-            for (int x = 1; x <= level_width; ++x)
-                for (int y = 1; y <= level_height; ++y)
-                    if (is_collectible(grid_at(x, y))) order.push_back({x, y});
-            std::mt19937 rng(seed);  // the engine's output is fixed by the standard
-            for (size_t i = order.size(); i > 1; --i)
-                std::swap(order[i - 1], order[size_t(rng() % i)]);
-            drawn = true;
-        }
-        const std::vector<char> banned = monster_cells();
-        const std::vector<signed char> from = ways(&banned);
-        for (const auto& [tx, ty] : order) {
-            if (!is_collectible(grid_at(tx, ty))) continue;
-            const int key = first_key_to(from, tx, ty);
-            if (key > 0) {
-                waited = 0;
-                return key;
-            }
-        }
-        // Nothing within reach away from the monsters: wait, unless nothing is within reach.
-        const std::vector<signed char> anywhere = ways(nullptr);
-        bool any = false;
-        for (const auto& [tx, ty] : order)
-            if (is_collectible(grid_at(tx, ty)) && anywhere[cell_index(tx, ty)] >= 0) any = true;
-        if (!any || ++waited > 30) return -1;
-        return 0;
-    });
+BotResult aimless(int n, double limit, uint32_t seed) {
+    return run_aimless_bot(n, limit, seed);
 }
 
 // Standing still for 60 s, or holding one direction for 4 s, from the start costs no life.
-std::string unsafe_start(int n, const std::string& root) {
+std::string unsafe_start(int n) {
     const struct {
         int key;
         double seconds;
@@ -331,7 +157,7 @@ std::string unsafe_start(int n, const std::string& root) {
                  {SC_UP, 4, "holding Up for 4 s"},
                  {SC_DOWN, 4, "holding Down for 4 s"}};
     for (const auto& t : tries) {
-        const BotResult r = run_bot(n, root, t.seconds, [&] { return t.key; });
+        const BotResult r = run_level_bot(n, t.seconds, [&] { return t.key; });
         if (r.end == End::died) {
             char out[96];
             std::snprintf(out, sizeof out, "%s loses a life at %.1f s", t.what, r.seconds);
@@ -352,22 +178,7 @@ struct Report {
 };
 
 std::string bot_text(const BotResult& r) {
-    char out[48];
-    switch (r.end) {
-        case End::finished:
-            std::snprintf(out, sizeof out, "done %.0f s", r.seconds);
-            break;
-        case End::died:
-            std::snprintf(out, sizeof out, "dies %.0f s", r.seconds);
-            break;
-        case End::stuck:
-            std::snprintf(out, sizeof out, "stuck %.0f s", r.seconds);
-            break;
-        case End::out_of_time:
-            std::snprintf(out, sizeof out, "no end");
-            break;
-    }
-    return out;
+    return bot_result_text(r);
 }
 
 // Whether a heavy object rests on a cell the player could dig or walk away: anything but a
@@ -392,10 +203,11 @@ Report report_level(int n, const std::string& root) {
     if (n == 1) r.level1_heavy_on_sand = heavy_on_diggable();
     r.route = replay_route(n, root);
     const double limit = std::min(300.0, 3 * r.route.seconds + 30);
-    r.greedy = greedy(n, root, limit);
+    r.greedy = greedy(n, limit);
     for (int s = 0; s < AIMLESS_RUNS; ++s)
-        if (aimless(n, root, limit, uint32_t(1000 + s)).end == End::finished) ++r.aimless_finished;
-    r.unsafe = unsafe_start(n, root);
+        if (aimless(n, limit, AIMLESS_FIRST_SEED + uint32_t(s)).end == End::finished)
+            ++r.aimless_finished;
+    r.unsafe = unsafe_start(n);
     return r;
 }
 

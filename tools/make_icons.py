@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Makes the desktop icons (PNG, hicolor sizes) from the game's own digger sprite.
 
 The digger of Sprites/Man01.bmp stands on a rounded tile of the game's sand with a strip of

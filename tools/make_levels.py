@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Turns the level sources levels/lNN.txt into the game's level files Data/lNN.dat.
 
 A source is a text map, one character per cell, rows from top to bottom; lines starting

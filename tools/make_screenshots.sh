@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Takes the screenshots of the AppStream data from the game itself: the real program under
 # Xvfb at 800 x 600, driven with xdotool (the end-to-end tests' helpers), saved as PNG.
 #   menu: the main menu with a high score list of a few names

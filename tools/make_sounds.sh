@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Makes the game's seven sound effects in Wave/ with sox and espeak-ng.
 # All are 16-bit PCM, mono, 22050 Hz, peak-normalised and then trimmed to about the same
 # loudness (see level() below). Run again after changing a recipe; the output is

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Paints the game's 29 sprites into Sprites/*.bmp (24-bit, uncompressed, bottom-up).
 
 Every sprite is painted on a half-size canvas of "big pixels" and doubled, so the whole

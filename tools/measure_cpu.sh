@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Processor use of the running game under Xvfb, from /proc/<pid>/stat (utime + stime, all
 # threads, the sound mixer on SDL's dummy driver included).
 #   tools/measure_cpu.sh [--wine] [mode] [seconds per run, default 10] [runs, default 3]

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # build/bench/host_bench on the real SDL host under a private Xvfb of the given size (full
 # screen through openbox where it is not 800x600), sound on SDL's dummy driver.
 #   tools/measure_host_bench.sh [WxH, default 800x600] [benchmark options...]

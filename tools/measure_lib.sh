@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Shared set-up of the measuring scripts, on the end-to-end tests' helpers: a private Xvfb
 # (MEASURE_SIZE, default 800x600 without a window manager; another size gets openbox, which
 # grants the full screen), a copy of the game folder without a high score list, and clean-up

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Start-up time and peak memory of the game under Xvfb.
 #   tools/measure_startup.sh [runs, default 5]
 # Start-up: from just before the program is started to the first picture presented (the

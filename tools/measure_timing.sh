@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # How exactly the running game keeps its timing under Xvfb, from its trace (GRABO_TRACE=1:
 # a line on stderr for each timed action with how late it was taken, see platform/trace.h).
 #   tools/measure_timing.sh [runs, default 3] [seconds standing, default 20]

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Measures the web build in headless Chromium from a local server: the median time from the
 # start of a page load (cache off) to the first menu picture, the main thread's busy share
 # idling in the menu and standing in level 1, and the size of the download.

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """How exactly the web build keeps its timing in headless Chromium, from its trace (?trace in
 the address: the lines of platform/trace.h in the console, one for each timed action with how
 late it was taken). The web twin of tools/measure_timing.sh, with the same two plays a run:

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # How exactly the web build keeps its timing in headless Chromium, from its trace (?trace in
 # the address): the twin of tools/measure_timing.sh, see tools/measure_web_timing.py.
 #   tools/measure_web_timing.sh [runs, default 3] [seconds standing, default 20]

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Builds every fuzz/*_fuzz.cpp with clang (libFuzzer, AddressSanitizer, UBSan) into
 # build-fuzz/ and runs each for the given number of seconds (default 10).
 #   tools/run_fuzz.sh [seconds] [target ...]     e.g. tools/run_fuzz.sh 60 bmp_fuzz

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Recorded level solutions: held keys over time, replayed through the real play loop on the
 // fake host's virtual clock. Shared by tools/solve_level.cpp (which records them) and
 // tests/solutions_test.cpp (which replays them).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Records a level's solution: plays a move list through the real play loop on the fake host,
 // one input tick at a time, and writes the keys it held as timed holds.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reads pixels from an XWD screenshot (xwd -root -out FILE), for the end-to-end tests.
 //   xwd_pixel FILE                      prints the picture's width and height
 //   xwd_pixel FILE X Y                  prints the colour at (X, Y) as RRGGBB
@@ -10,6 +13,11 @@
 //   xwd_pixel FILE X Y text TEXT        exit 0 if the 8 x 16 character cells from (X, Y) on
 //                                       show TEXT (code page 437 bytes) in the game's font,
 //                                       white on black; else prints how many pixels differ
+//   xwd_pixel FILE X Y W H page REF     exit 0 if the rectangle shows the whole of the XWD
+//                                       picture REF (a page as shown at scale 1) the way the
+//                                       game lays out and scales a page for an output of
+//                                       W x H, black borders included; else prints how many
+//                                       pixels differ
 //   xwd_pixel FILE scaled PAGE          exit 0 if the picture is the page of the XWD file PAGE
 //                                       (a screenshot at scale 1) as the hosts show it on a
 //                                       screen of the picture's size (placed and scaled
@@ -174,20 +182,18 @@ std::vector<uint32_t> text_pixels(const std::string& text) {
     return out;
 }
 
-// The page of picture `page` (its top-left page_w x page_h pixels) scaled into a screen of
-// out_w x out_h as the hosts do it. Pixels as RRGGBB.
-std::vector<uint32_t> scaled_page(const Picture& page, int page_w, int page_h, int out_w,
-                                  int out_h) {
-    std::vector<uint32_t> pixels(size_t(page_w) * size_t(page_h));
-    for (int y = 0; y < page_h; ++y)
-        for (int x = 0; x < page_w; ++x)
-            pixels[size_t(y) * size_t(page_w) + size_t(x)] = rgb_at(page, uint32_t(x), uint32_t(y));
+// The picture `page` as the game shows a page on an output of w x h pixels.
+std::vector<uint32_t> page_pixels(const Picture& page, long w, long h) {
+    std::vector<uint32_t> pixels(size_t(page.width) * page.height);
+    for (uint32_t y = 0; y < page.height; ++y)
+        for (uint32_t x = 0; x < page.width; ++x)
+            pixels[size_t(y) * page.width + x] = rgb_at(page, x, y);
     PageScaler scaler;
-    page_scaler_setup(scaler, out_w, out_h, page_w, page_h);
-    std::vector<uint32_t> out(size_t(out_w) * size_t(out_h), 0);
-    page_scale_rows(scaler, pixels.data(), 0, out_h, reinterpret_cast<uint8_t*>(out.data()),
-                    size_t(out_w) * sizeof(uint32_t));
-    for (uint32_t& v : out) v &= 0xFFFFFFu;
+    page_scaler_setup(scaler, int(w), int(h), int(page.width), int(page.height));
+    std::vector<uint32_t> out(size_t(w * h), 0);
+    page_scale_rows(scaler, pixels.data(), 0, int(h), reinterpret_cast<uint8_t*>(out.data()),
+                    size_t(w) * sizeof(uint32_t));
+    for (uint32_t& c : out) c &= 0xFFFFFFu;
     return out;
 }
 
@@ -232,8 +238,7 @@ int main(int argc, char** argv) {
         if (!load(argv[3], page)) return fail("the page is not a 24/32-bit ZPixmap XWD file");
         if (page.width < 1 || page.height < 1 || p.width > 16384 || p.height > 16384)
             return fail("sizes out of range");
-        const std::vector<uint32_t> want =
-            scaled_page(page, int(page.width), int(page.height), int(p.width), int(p.height));
+        const std::vector<uint32_t> want = page_pixels(page, long(p.width), long(p.height));
         const int r = compare(p, 0, 0, long(p.width), long(p.height), want);
         if (r == 1)
             std::printf("largest difference of a channel: %d\n", largest_difference(p, want));
@@ -257,6 +262,11 @@ int main(int argc, char** argv) {
     if (argc == 4) {
         std::printf("%06X\n", rgb_at(p, uint32_t(x), uint32_t(y)));
         return 0;
+    }
+    if (argc == 8 && std::string(argv[6]) == "page") {
+        Picture page;
+        if (!load(argv[7], page)) return fail("the page is not a 24/32-bit ZPixmap XWD file");
+        return compare(p, x, y, w, h, page_pixels(page, w, h));
     }
     const bool counting = argc == 8 && std::string(argv[6]) == "count";
     uint32_t want;

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Converts an XWD screenshot (xwd -root -out FILE; 24 or 32 bits per pixel) to an RGB PNG,
 optionally cut to a rectangle.
 

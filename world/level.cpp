@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "world/level.h"
 
 #include <cstdio>
@@ -5,7 +8,15 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "presentation/sprites.h"
+#include "world/level_data.h"
 #include "world/world_state.h"
+
+std::vector<LevelCut> level_load_cuts;
+static const LevelData* held_level = nullptr;
+
+void hold_level(const LevelData* held) {
+    held_level = held;
+}
 
 std::string level_file_name(int level_number) {
     // Only 1..20 name real files; anything else still gives a harmless two-digit name.
@@ -22,23 +33,24 @@ std::string level_file_name(int level_number) {
 static int32_t cut_to(int32_t value, int32_t low, int32_t high, const char* what) {
     if (value >= low && value <= high) return value;
     const int32_t cut = value < low ? low : high;
+    level_load_cuts.push_back({what, value, cut});
     std::fprintf(stderr, "graboglumps: level %d: %s %d cut to %d\n", int(level), what, int(value),
                  int(cut));
     return cut;
 }
 
-void load_level() {
+// The level file at `path` into the world state.
+static void read_level_file(const std::string& path) {
     collectibles_left = 0;
     monster_count = 0;
+    level_load_cuts.clear();
 
     // Empty the previous level's rectangle, row and column 0 included; its size was cut to
     // 0..550 when it was read.
     for (int32_t x = 0; x <= level_width; ++x)
         for (int32_t y = 0; y <= level_height; ++y) grid_set(x, y, TILE_EMPTY);
 
-    if (level > 20) level = 1;
-
-    file_open_input(level_file_name(level));
+    file_open_input(path);
     player_x = cut_to(file_read_int(), 0, GRID_MAX, "player column");
     player_y = cut_to(file_read_int(), 0, GRID_MAX, "player row");
     // The sizes as the file has them: the items beyond the cut are read and dropped, so
@@ -67,8 +79,20 @@ void load_level() {
     }
     file_skip_items(2 * (int64_t(file_monsters) - monsters));  // pairs beyond 21
     file_close();
+}
+
+void load_level() {
+    if (level > 20) level = 1;
+    if (held_level)
+        level_data_to_world(*held_level);
+    else
+        read_level_file(level_file_name(level));
 
     // Keys typed during the previous level or the life-loss sequence must not carry over.
     key_queue_clear();
     draw_view();
+}
+
+void load_level_file(const std::string& game_path) {
+    read_level_file(game_path);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "world/play.h"
 
 #include <algorithm>
@@ -18,6 +21,12 @@
 #include "world/world_state.h"
 
 void play_game() {
+    begin_game();
+    play_loop();
+    if (score > high_score_points[10]) enter_high_score();
+}
+
+void begin_game() {
     score = 0;
     game_state = 0;
     lives = START_LIVES;
@@ -27,8 +36,6 @@ void play_game() {
     play_next();
     show_level_password();
     start_play_clocks();
-    play_loop();
-    if (score > high_score_points[10]) enter_high_score();
 }
 
 void start_play_clocks() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Start of a game, the timed play loop, the life-loss sequence and the closing wipe.
 #pragma once
 #include <cstdint>
@@ -15,6 +18,9 @@ constexpr int32_t LAST_ANIM_PHASE = 6;  // anim_phase runs 0..6
 // One game: score, lives and state set, the level loaded and shown, the play loop until
 // game over, then the high score entry if the result earns one.
 void play_game();
+// Its start: score, lives and state set, the level loaded and shown with its password and
+// the "next" sound, the play loop's clocks started.
+void begin_game();
 // The four clock readings that start the play loop's periods and the sound window.
 void start_play_clocks();
 // Runs passes of the play loop until game_state is 2.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The world state: every value of a game in progress, global for the whole run.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The seconds clock and the host's ways of waiting.
 #include <time.h>
 #ifdef __linux__
@@ -60,5 +63,6 @@ void host_sleep(double seconds) {
     nap(seconds > 10.0 ? 10.0 : seconds);
 }
 
-// Files on a desktop last by themselves.
+// Files on a desktop last by themselves: nothing to keep, nothing to fetch back.
 void host_file_written(const char*) {}
+void host_file_refresh(const char*) {}

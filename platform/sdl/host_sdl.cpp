@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real host on SDL2: a full screen (or a window) showing the 800 x 600 page, keyboard
 // and mouse events turned into the game's input, and the end of the program.
 #include <SDL.h>
@@ -35,6 +38,16 @@ PageScaler scaler;
 int page_width = 0;
 int page_height = 0;
 bool fullscreen = false;
+// Full screen made by the host itself: on an X server without a window manager that does full
+// screen nobody acts on SDL's request, so the window is put over the whole display instead.
+bool covering = false;
+// The window's size in pixels as the window system reports it (X11), 0 x 0 where that cannot
+// be asked. SDL keeps its own idea, which stays wrong where a request is never answered
+// (full screen without a window manager: SDL takes the window for the screen's size while it
+// keeps its old one). Asked again at every window event and switch, and now and then.
+int real_w = 0, real_h = 0;
+constexpr double REAL_SIZE_INTERVAL = 0.25;
+double last_real_size = -1.0;
 
 // The pointer: relative mode (SDL keeps the real pointer in the window and hides it) only
 // while the window has the focus and the player has not taken the pointer elsewhere; a click
@@ -46,6 +59,9 @@ bool relative_refused = false;
 bool pointer_taken = true;  // the game starts with the pointer; focus leaving gives it back
 int pointer_page_x = 400;   // refused mode: the game's pointer as last fed in
 int pointer_page_y = 300;
+// The level editor's free pointer (host_pointer_free): shown, never relative, its page
+// position fed in.
+bool pointer_free_mode = false;
 
 double refresh_interval = 1.0 / 60.0;
 // The layout: the scaler made for the output's size, with the page's place in it.
@@ -64,7 +80,7 @@ bool mouse_inside = false;
 // The keys down; several share a set-1 code (both Shifts, cursor key and keypad digit), which
 // input_hold_code keeps held while any of them is.
 bool scancode_held[SDL_NUM_SCANCODES];
-int mouse_mask = 0;          // the buttons down (the game's input holds short clicks back)
+int mouse_mask = 0;  // the buttons down (the game's input holds short clicks back)
 
 std::vector<uint32_t> shown_page;  // the page as last presented
 
@@ -77,8 +93,13 @@ bool tracing() {
     return on;
 }
 
-// The size of the output in pixels.
-bool output_size(int* w, int* h) {
+void read_real_size() {
+    if (!x11_window_size(window, &real_w, &real_h)) real_w = real_h = 0;
+    last_real_size = raw_clock();
+}
+
+// What SDL draws into, in pixels: the window's surface, or the renderer's output.
+bool drawable_size(int* w, int* h) {
     if (use_surface) {
 #if SDL_VERSION_ATLEAST(2, 26, 0)
         SDL_GetWindowSizeInPixels(window, w, h);
@@ -90,21 +111,39 @@ bool output_size(int* w, int* h) {
     return renderer && SDL_GetRendererOutputSize(renderer, w, h) == 0;
 }
 
-// The layout for an output of out_w x out_h pixels. In renderer mode the texture follows
-// the page's rectangle; false if it cannot be made.
-bool update_layout(int out_w, int out_h) {
+// The size the page is laid out for, from what SDL draws into (drawable_w x drawable_h): the
+// window's real size, where it is known, within that (what SDL shows of its drawing is its
+// top-left corner when the window is smaller than SDL thinks).
+void clip_to_window(int drawable_w, int drawable_h, int* w, int* h) {
+    *w = real_w > 0 ? std::min(real_w, drawable_w) : drawable_w;
+    *h = real_h > 0 ? std::min(real_h, drawable_h) : drawable_h;
+}
+
+// The size of the output in pixels: the page is laid out for it.
+bool output_size(int* w, int* h) {
+    int drawable_w = 0, drawable_h = 0;
+    if (!drawable_size(&drawable_w, &drawable_h)) return false;
+    clip_to_window(drawable_w, drawable_h, w, h);
+    return true;
+}
+
+// The layout for what SDL draws into being drawable_w x drawable_h pixels. In renderer mode
+// the texture follows the page's rectangle; false if it cannot be made.
+bool update_layout(int drawable_w, int drawable_h) {
+    int out_w = 0, out_h = 0;
+    clip_to_window(drawable_w, drawable_h, &out_w, &out_h);
     int win_w = 0, win_h = 0;
     SDL_GetWindowSize(window, &win_w, &win_h);
-    pixels_per_point_x = win_w > 0 && out_w > 0 ? double(out_w) / win_w : 1.0;
-    pixels_per_point_y = win_h > 0 && out_h > 0 ? double(out_h) / win_h : 1.0;
+    pixels_per_point_x = win_w > 0 && drawable_w > 0 ? double(drawable_w) / win_w : 1.0;
+    pixels_per_point_y = win_h > 0 && drawable_h > 0 ? double(drawable_h) / win_h : 1.0;
     if (out_w == scaler.out_w && out_h == scaler.out_h) return true;
     page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
     if (tracing())
         std::fprintf(stderr,
-                     "graboglumps: layout %dx%d pixels in a %dx%d window: page at %d,%d, "
-                     "%dx%d\n",
-                     out_w, out_h, win_w, win_h, page_rect.x, page_rect.y, page_rect.w,
-                     page_rect.h);
+                     "graboglumps: layout %dx%d pixels in a %dx%d window (%dx%d as SDL has "
+                     "it): page at %d,%d, %dx%d\n",
+                     out_w, out_h, real_w, real_h, win_w, win_h, page_rect.x, page_rect.y,
+                     page_rect.w, page_rect.h);
     if (use_surface) return true;
     staged.assign(size_t(std::max(out_w, 0)) * size_t(std::max(out_h, 0)), 0);
     if (texture && texture_w == page_rect.w && texture_h == page_rect.h) return true;
@@ -179,22 +218,45 @@ void redraw() {
         SDL_UpdateWindowSurface(window);
         return;
     }
-    int out_w = 0, out_h = 0;
-    if (!renderer || !output_size(&out_w, &out_h) || !update_layout(out_w, out_h)) return;
+    int drawable_w = 0, drawable_h = 0;
+    if (!renderer || !drawable_size(&drawable_w, &drawable_h) ||
+        !update_layout(drawable_w, drawable_h))
+        return;
     upload_rows(0, page_height - 1);
     show_texture();
 }
 
-void toggle_fullscreen() {
-    if (fullscreen) {
-        if (SDL_SetWindowFullscreen(window, 0) == 0) {
-            fullscreen = false;
-            SDL_SetWindowSize(window, page_width, page_height);
-            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+// Full screen where no window manager makes it: the window put over its display.
+bool cover_display() {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_RaiseWindow(window);
+    return true;
+}
+
+// Full screen on the desktop's own mode, or a window of the page's size in the middle of
+// the display. A window manager is looked for at each switch: one may have come or gone.
+void set_fullscreen(bool on) {
+    if (on) {
+        if (!x11_full_screen_by_window_manager(window)) {
+            // SDL's request would only make SDL take the window for the screen's size.
+            fullscreen = covering = cover_display();
+        } else {
+            fullscreen = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
         }
-    } else if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
-        fullscreen = true;
+    } else if (covering || SDL_SetWindowFullscreen(window, 0) == 0) {
+        fullscreen = covering = false;
+        SDL_SetWindowSize(window, page_width, page_height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+}
+
+void toggle_fullscreen() {
+    set_fullscreen(!fullscreen);
+    read_real_size();
     update_refresh();
     redraw();
 }
@@ -219,6 +281,10 @@ void key_pressed(const SDL_KeyboardEvent& key) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
+    // Ctrl with a letter of the keyboard's layout (the editor's Ctrl+S, Ctrl+Z, ...).
+    if ((key.keysym.mod & KMOD_CTRL) && !(key.keysym.mod & KMOD_ALT) && key.keysym.sym >= 'a' &&
+        key.keysym.sym <= 'z')
+        input_control_letter(int(key.keysym.sym));
     if (!key.repeat && !scancode_held[sc]) {
         scancode_held[sc] = true;
         input_hold_code(key_game_code(k), true);
@@ -245,6 +311,12 @@ void page_position(int wx, int wy, int* px, int* py) {
 }
 
 void mouse_moved(const SDL_MouseMotionEvent& motion) {
+    if (pointer_free_mode) {
+        int px = 0, py = 0;
+        page_position(motion.x, motion.y, &px, &py);
+        input_mouse_position(px, py);
+        return;
+    }
     if (relative_refused) {
         int px = 0, py = 0;
         page_position(motion.x, motion.y, &px, &py);
@@ -273,6 +345,7 @@ int button_index(uint8_t button) {
 
 // Relative mode on or off; a refusal is final (and said once).
 void set_relative(bool on) {
+    if (pointer_free_mode) on = false;
     if (!relative_refused && on != relative_mouse) {
         if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) {
             relative_mouse = on;
@@ -283,14 +356,15 @@ void set_relative(bool on) {
         }
     }
     // Hidden while the game has the pointer; shown over the window when it is given back.
-    SDL_ShowCursor(relative_mouse || relative_refused ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowCursor((relative_mouse || relative_refused) && !pointer_free_mode ? SDL_DISABLE
+                                                                               : SDL_ENABLE);
 }
 
 void button_event(const SDL_MouseButtonEvent& button) {
     const int i = button_index(button.button);
     if (i < 0) return;
     // A click into the window takes the pointer back; the game does not see that click.
-    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !pointer_taken) {
+    if (button.type == SDL_MOUSEBUTTONDOWN && has_focus && !pointer_taken && !pointer_free_mode) {
         pointer_taken = true;
         set_relative(true);
         update_pointer();
@@ -304,8 +378,7 @@ void button_event(const SDL_MouseButtonEvent& button) {
 }
 
 void close_requested() {
-    input_push_extended(EXT_CLOSE);
-    host_exit(0);
+    if (input_close_request()) host_exit(0);
 }
 
 void window_event(const SDL_WindowEvent& w) {
@@ -327,12 +400,16 @@ void window_event(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            read_real_size();
             update_refresh();
             redraw();
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
+            // A window that grows is exposed anew, also when SDL already took it for the
+            // new size and reports no resize.
+            read_real_size();
             redraw();
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -406,6 +483,11 @@ void handle_event(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             button_event(e.button);
             break;
+        case SDL_MOUSEWHEEL: {
+            const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            input_mouse_wheel(flip * e.wheel.x, flip * e.wheel.y);
+            break;
+        }
         case SDL_DISPLAYEVENT:
             update_refresh();
             break;
@@ -458,8 +540,8 @@ bool create_renderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
-    int out_w = 0, out_h = 0;
-    return output_size(&out_w, &out_h) && update_layout(out_w, out_h);
+    int drawable_w = 0, drawable_h = 0;
+    return drawable_size(&drawable_w, &drawable_h) && update_layout(drawable_w, drawable_h);
 }
 
 void close_video() {
@@ -471,6 +553,8 @@ void close_video() {
     window = nullptr;
     texture_w = texture_h = 0;
     scaler = PageScaler();
+    fullscreen = covering = false;
+    real_w = real_h = 0;
 }
 
 }  // namespace
@@ -507,7 +591,10 @@ bool host_open_screen(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    const Uint32 common = SDL_WINDOW_ALLOW_HIGHDPI;
+    // Made hidden, so that full screen is in place when the window first shows: asked of the
+    // window manager (SDL does that when it shows the window), or, where none makes it, made
+    // here. The renderer comes first: for OpenGL SDL makes the window anew, at its first place.
+    const Uint32 common = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("GRABOGLUMPS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, common | SDL_WINDOW_FULLSCREEN_DESKTOP);
     fullscreen = window != nullptr;
@@ -520,6 +607,13 @@ bool host_open_screen(int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (fullscreen && !x11_full_screen_by_window_manager(window)) {
+        SDL_SetWindowFullscreen(window, 0);
+        fullscreen = false;
+        set_fullscreen(true);
+    }
+    SDL_ShowWindow(window);
+    read_real_size();
     if (use_surface) {
         if (SDL_Surface* surface = SDL_GetWindowSurface(window))
             update_layout(surface->w, surface->h);
@@ -571,10 +665,10 @@ void host_present(const uint32_t* pixels) {
     if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
     if (use_surface) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return;
         int out_w = 0, out_h = 0;
-        if (!surface || !output_size(&out_w, &out_h)) return;
-        if (out_w != scaler.out_w || out_h != scaler.out_h || surface->w != out_w ||
-            surface->h != out_h) {
+        clip_to_window(surface->w, surface->h, &out_w, &out_h);
+        if (out_w != scaler.out_w || out_h != scaler.out_h) {
             redraw();
         } else {
             const std::pair<int, int> out = copy_rows(surface, top, bottom);
@@ -609,6 +703,7 @@ void host_pump_events() {
     while ((n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < n; ++i) handle_event(events[i]);
     // A size change that came without an event (window manager, full screen switch).
+    if (now - last_real_size >= REAL_SIZE_INTERVAL) read_real_size();
     int out_w = 0, out_h = 0;
     if (output_size(&out_w, &out_h) && (out_w != scaler.out_w || out_h != scaler.out_h)) redraw();
 }
@@ -642,6 +737,30 @@ void host_mouse_placed(int x, int y) {
 
 void host_text_input(bool) {
     // SDL delivers typed text (SDL_TEXTINPUT, input methods included) all the time.
+}
+
+void host_pointer_free(bool free) {
+    pointer_free_mode = free;
+    if (!free) pointer_taken = true;
+    if (window) {
+        if (free && relative_mouse) {
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+            relative_mouse = false;
+        }
+        set_relative(has_focus && pointer_taken);
+        // The pointer is where the system shows it.
+        if (free) {
+            int wx = 0, wy = 0, px = 0, py = 0;
+            SDL_GetMouseState(&wx, &wy);
+            page_position(wx, wy, &px, &py);
+            input_mouse_position(px, py);
+        }
+        update_pointer();
+    }
+}
+
+void host_unsaved_work(bool) {
+    // The window's close request reaches the program, which asks.
 }
 
 void host_exit(int code) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Sound on SDL_mixer: one channel, so a new sound cuts off the one playing, as the game
 // expects. Without an audio device everything here is silent, until one appears.
 #include <SDL.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The host in a web page: the 800 x 600 page scaled into one canvas of the screen's own
 // pixels, keys, typed text and pointer from the page's events, the clock from
 // performance.now(), and the waits that give the browser its turn.
@@ -39,10 +42,16 @@ constexpr size_t TRACE_KEPT_MOST = 1 << 20;
 // is scaled into it here, by the desktop hosts' scaler.
 PageScaler scaler;
 double css_scale = 1.0;             // CSS pixels per page pixel (pointer motion)
+double page_left = 0.0;             // the page's left edge in CSS pixels (the free pointer)
+double page_top = 0.0;              // and its top edge
 std::vector<uint32_t> shown_page;   // the page as last presented, 0xAARRGGBB
 std::vector<uint32_t> page_rgba;    // the same in the canvas's byte order (R, G, B, A), opaque
 std::vector<uint32_t> canvas_rgba;  // the canvas's pixels, R, G, B, A bytes
 bool first_picture_shown = false;
+
+// The level editor's free pointer (host_pointer_free): no pointer lock, its page position fed
+// in.
+bool pointer_free_mode = false;
 
 bool has_focus = true;
 bool mouse_inside = false;
@@ -231,6 +240,16 @@ EM_JS(void, web_typing_field, (int on), {
     else if (document.activeElement === f) f.blur();
 });
 
+// A sleep of `ms` milliseconds that input ends early (web_wake, from the event callbacks), as
+// the seam asks of host_wait_events.
+EM_ASYNC_JS(void, web_sleep_until_input, (int ms), {
+    await new Promise(function(resolve) {
+        var timer = setTimeout(function() { Module.wakeUp = null; resolve(); }, ms);
+        Module.wakeUp = function() { clearTimeout(timer); Module.wakeUp = null; resolve(); };
+    });
+});
+EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
+
 // A yield that comes back as soon as the browser has run what is pending, without the
 // minimum delay that browsers put on timers set from timers.
 EM_ASYNC_JS(void, web_yield, (), {
@@ -332,7 +351,12 @@ void update_layout() {
             pending_top = pending_bottom = -1;
         }
     }
-    css_scale = sizes[2] > 0 ? scaler.rect.scale * sizes[2] / out_w : 1.0;
+    // CSS pixels per screen pixel, across and down.
+    const double css_x = sizes[2] > 0 ? sizes[2] / out_w : 1.0;
+    const double css_y = sizes[3] > 0 ? sizes[3] / out_h : 1.0;
+    css_scale = scaler.rect.scale * css_x;
+    page_left = scaler.rect.x * css_x;
+    page_top = scaler.rect.y * css_y;
 }
 
 void update_pointer() {
@@ -360,10 +384,22 @@ constexpr unsigned long COMPOSING_KEY_CODE = 229;
 
 EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     web_audio_unlock();
+    web_wake();
     const int k = key_from_dom_code(e->code);
     // Keys the browser wants for itself pass through: with Ctrl or Meta, and the function
     // keys (reload, full screen, developer tools); the game still sees them.
-    const bool browser_keys = e->ctrlKey || e->metaKey || std::strncmp(e->code, "F", 1) == 0;
+    bool browser_keys = e->ctrlKey || e->metaKey || std::strncmp(e->code, "F", 1) == 0;
+    // The editor takes Ctrl with a letter (of the keyboard's layout) and F1 to F10.
+    if (input_control_letters_wanted()) {
+        const char letter = e->key[0] | 0x20;
+        if (e->ctrlKey && !e->altKey && letter >= 'a' && letter <= 'z' && e->key[1] == 0) {
+            // Ctrl+V goes on to the browser too: only its paste event hands the page the
+            // clipboard.
+            if (input_control_letter(letter) && letter != 'v') browser_keys = false;
+        }
+        if (key_extended_code(k, true) >= EXT_F1 && key_extended_code(k, true) <= EXT_F10)
+            browser_keys = false;
+    }
     if (key_control_char(k) == 13 && e->altKey) {
         if (!e->repeat) web_toggle_fullscreen();
         return true;
@@ -392,6 +428,7 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
+    web_wake();
     const auto held = std::find(keys_held.begin(), keys_held.end(), e->code);
     if (held == keys_held.end()) return false;
     keys_held.erase(held);
@@ -400,9 +437,15 @@ EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL mouse_move_event(int, const EmscriptenMouseEvent* e, void*) {
+    web_wake();
     if (!mouse_inside) {
         mouse_inside = true;
         update_pointer();
+    }
+    if (pointer_free_mode) {
+        input_mouse_position(int(std::floor((e->clientX - page_left) / css_scale)),
+                             int(std::floor((e->clientY - page_top) / css_scale)));
+        return false;
     }
     input_mouse_motion_scaled(e->movementX / css_scale, e->movementY / css_scale);
     return false;
@@ -424,12 +467,16 @@ int button_bit(unsigned short button) {
 // The canvas covers the whole window: every press is on it.
 EM_BOOL mouse_button_event(int type, const EmscriptenMouseEvent* e, void*) {
     if (program_ended) return false;
+    web_wake();
     const int bit = button_bit(e->button);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         web_audio_unlock();
         mouse_inside = true;
         update_pointer();
-        if (web_press_count() <= 1) {
+        // (The editor's free pointer takes no lock: its clicks are all its own.)
+        if (pointer_free_mode) {
+            taking_click = false;
+        } else if (web_press_count() <= 1) {
             const bool asked = !pointer_locked && web_request_pointer_lock();
             taking_click = asked && !lock_refused;
         }
@@ -458,10 +505,18 @@ EM_BOOL mouse_leave_event(int, const EmscriptenMouseEvent*, void*) {
     return false;
 }
 
+EM_BOOL wheel_event(int, const EmscriptenWheelEvent* e, void*) {
+    web_wake();
+    // Lines or pixels, a step of the wheel either way.
+    const auto step = [](double d) { return d > 0 ? -1 : d < 0 ? 1 : 0; };
+    input_mouse_wheel(-step(e->deltaX), step(e->deltaY));
+    return pointer_free_mode;
+}
+
 // Full screen on a double click that took the pointer; with the pointer taken a double
-// click is two clicks of the game's.
+// click is two clicks of the game's (and the editor's free pointer takes no full screen).
 EM_BOOL double_click_event(int, const EmscriptenMouseEvent*, void*) {
-    if (!taking_click || program_ended) return false;
+    if (!taking_click || program_ended || pointer_free_mode) return false;
     web_toggle_fullscreen();
     return true;
 }
@@ -506,6 +561,7 @@ void listen() {
     emscripten_set_mouseup_callback(doc, nullptr, true, mouse_button_event);
     emscripten_set_mouseleave_callback("body", nullptr, true, mouse_leave_event);
     emscripten_set_dblclick_callback("#canvas", nullptr, true, double_click_event);
+    emscripten_set_wheel_callback("#canvas", nullptr, true, wheel_event);
     emscripten_set_focus_callback(win, nullptr, true, focus_event);
     emscripten_set_blur_callback(win, nullptr, true, focus_event);
     emscripten_set_pointerlockchange_callback(doc, nullptr, true, pointer_lock_event);
@@ -528,6 +584,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_text_typed(int code_point) {
     if (!reading_line || code_point < 0) return;
     const int c = unicode_to_cp437(uint32_t(code_point));
     if (c >= 0) input_push_char(c);
+    web_wake();
 }
 
 bool host_open_screen(int width, int height) {
@@ -584,8 +641,8 @@ void host_pump_events() {
     if (host_clock() - last_yield > YIELD_AT_LEAST_EVERY) host_wait_events(1e-3);
 }
 
-// An event does not end the sleep early: the callbacks take it into the input state as it
-// comes, and the game sees it at its next look.
+// The callbacks take an event into the input state as it comes; a key or the pointer also
+// ends the sleep early, so that a program waiting for input sees it at once.
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
     const double now = host_clock();
@@ -602,7 +659,7 @@ void host_wait_events(double seconds) {
         if (web_ratio_changed()) update_layout();
         const int ms = int((end - host_clock() - TIMER_EARLY) * 1000.0);
         if (ms < TIMER_MINIMUM_MS) return;
-        emscripten_sleep(unsigned(ms));
+        web_sleep_until_input(ms);
     } else {
         web_yield();
     }
@@ -632,6 +689,38 @@ void host_mouse_placed(int, int) {
 void host_text_input(bool reading) {
     reading_line = reading;
     web_typing_field(reading ? 1 : 0);
+}
+
+// clang-format off
+EM_JS(void, web_free_pointer, (), {
+    if (document.pointerLockElement && document.exitPointerLock) document.exitPointerLock();
+    var c = document.getElementById('canvas');
+    c.style.cursor = 'default';
+    // The right button is the editor's, not the browser's menu.
+    c.oncontextmenu = function(e) { e.preventDefault(); };
+});
+EM_JS(void, web_unsaved_work, (int unsaved), {
+    if (!Module.askBeforeLeaving) {
+        Module.askBeforeLeaving = true;
+        window.addEventListener('beforeunload', function(e) {
+            if (!Module.unsavedWork) return;
+            e.preventDefault();
+            e.returnValue = true;
+        });
+    }
+    Module.unsavedWork = unsaved != 0;
+});
+// clang-format on
+
+void host_pointer_free(bool free) {
+    pointer_free_mode = free;
+    if (free) web_free_pointer();
+    input_forget_motion_rest();
+    update_pointer();
+}
+
+void host_unsaved_work(bool unsaved) {
+    web_unsaved_work(unsaved ? 1 : 0);
 }
 
 void host_exit(int) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Sound with Web Audio: every WAV file decoded once, one sound at a time, a new one cutting
 // off the one that plays. Browsers let a page play sound only after a key or a click, so
 // sounds before the first are not heard. Making the audio context takes tens of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The seconds clock and the host's ways of waiting, on the performance counter and waitable
 // timers. The system timer runs at 1 ms while the game runs, so that waits end on time.
 #include <windows.h>
@@ -73,5 +76,6 @@ void host_sleep(double seconds) {
     Sleep(DWORD((seconds > 10.0 ? 10.0 : seconds) * 1000.0));
 }
 
-// Files on a desktop last by themselves.
+// Files on a desktop last by themselves: nothing to keep, nothing to fetch back.
 void host_file_written(const char*) {}
+void host_file_refresh(const char*) {}

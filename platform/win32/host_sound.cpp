@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Sound through the multimedia call the game was made for: one sound at a time, a new one
 // cutting off the one playing; a file that cannot be played is silent.
 #include <windows.h>

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real host on Windows, on the Win32 API alone: a borderless full-screen window (or an
 // 800 x 600 window, Alt+Enter) showing the page through GDI, the keyboard's scan codes and
 // typed characters, the pointer as a relative control, and the end of the program.
+// Controllers are in host_gamepad.cpp.
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -15,6 +19,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "platform/page_layout.h"
 #include "platform/page_scale.h"
 #include "platform/win32/host_win32.h"
 
@@ -53,6 +58,9 @@ bool key_held[256];
 int mouse_mask = 0;
 bool pointer_centred = false;  // the pointer sits at the client's centre, where we put it
 bool tracking_leave = false;   // the pointer's leaving the client is reported
+// The level editor's free pointer (host_pointer_free): shown, never confined or centred, its
+// page position fed in.
+bool pointer_free_mode = false;
 WCHAR high_surrogate = 0;
 
 // --- the picture
@@ -164,6 +172,38 @@ RECT monitor_rect(bool work_area) {
     return work_area ? monitor.rcWork : monitor.rcMonitor;
 }
 
+// The window's dots per inch (96 at a scale setting of 100 %) and the frame around a drawing
+// area at that scale: per monitor from Windows 10 1607 on, looked up at run time so that
+// older versions still start (they get the system's setting).
+using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiCall = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+template <typename Call>
+Call user32_call(const char* name) {
+    // (Through void (*)(), which stands for any function type.)
+    const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(found));
+}
+
+UINT window_dpi() {
+    static const auto get = user32_call<GetDpiForWindowCall>("GetDpiForWindow");
+    int dpi = 0;
+    if (get) {
+        dpi = int(get(window));
+    } else {
+        HDC screen = GetDC(nullptr);
+        dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? UINT(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
+void add_frame(RECT& r, DWORD style, UINT dpi) {
+    static const auto adjust =
+        user32_call<AdjustWindowRectExForDpiCall>("AdjustWindowRectExForDpi");
+    if (!adjust || !adjust(&r, style, FALSE, 0, dpi)) AdjustWindowRectEx(&r, style, FALSE, 0);
+}
+
 constexpr DWORD WINDOWED_STYLE = WS_OVERLAPPEDWINDOW;
 constexpr DWORD FULLSCREEN_STYLE = WS_POPUP;
 
@@ -180,7 +220,8 @@ bool covers_monitor() {
 }
 
 // Full screen: a borderless window over the whole monitor, in the desktop's own mode.
-// Window: an 800 x 600 client area, centred in the monitor's work area.
+// Window: a client area of the page's size times the monitor's scale setting (800 x 600 at
+// 100 %, as large as fits where that is too large), centred in the monitor's work area.
 void place_window(bool full) {
     fullscreen = full;
     RECT r;
@@ -191,8 +232,16 @@ void place_window(bool full) {
     } else {
         style = WINDOWED_STYLE;
         const RECT work = monitor_rect(true);
-        RECT frame{0, 0, page_width, page_height};
-        AdjustWindowRectEx(&frame, style, FALSE, 0);
+        const UINT dpi = window_dpi();
+        RECT no_client{0, 0, 0, 0};
+        add_frame(no_client, style, dpi);
+        const int frame_w = no_client.right - no_client.left;
+        const int frame_h = no_client.bottom - no_client.top;
+        const WindowSize client =
+            window_client_size(page_width, page_height, double(dpi) / USER_DEFAULT_SCREEN_DPI,
+                               work.right - work.left - frame_w, work.bottom - work.top - frame_h);
+        RECT frame{0, 0, client.w, client.h};
+        add_frame(frame, style, dpi);
         const int w = frame.right - frame.left;
         const int h = frame.bottom - frame.top;
         r.left = work.left + std::max(0L, (work.right - work.left - w) / 2);
@@ -237,6 +286,11 @@ void confine_pointer() {
 // The focus came or went, or the window switched between full screen and window. (Not at
 // every size change: a warp then could swallow a motion on its way.)
 void update_pointer() {
+    if (pointer_free_mode) {
+        input_pointer_available(has_focus);
+        ClipCursor(nullptr);
+        return;
+    }
     input_pointer_available(has_focus);
     confine_pointer();
     if (has_focus) centre_pointer();
@@ -256,9 +310,15 @@ void mouse_moved(LPARAM lparam) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         tracking_leave = TrackMouseEvent(&track) != 0;
     }
-    const POINT centre = client_centre();
     const int x = short(LOWORD(lparam));
     const int y = short(HIWORD(lparam));
+    if (pointer_free_mode) {
+        const PageRect& r = scaler.rect;
+        input_mouse_position(page_pixel_at(x, 1.0, r.x, r.w, page_width),
+                             page_pixel_at(y, 1.0, r.y, r.h, page_height));
+        return;
+    }
+    const POINT centre = client_centre();
     if (x == centre.x && y == centre.y) return;
     // The first move after the pointer came back from elsewhere only centres it.
     if (pointer_centred) {
@@ -268,12 +328,60 @@ void mouse_moved(LPARAM lparam) {
     centre_pointer();
 }
 
+// --- Windows' accessibility shortcuts: five taps on Shift (the key that skips a level)
+// would open the Sticky Keys question over the game, holding the right Shift the Filter Keys
+// one, holding Num Lock the Toggle Keys one. While the game has the focus these shortcuts
+// are off, as Microsoft's guidance for games says, unless the player uses the feature
+// itself; the player's own setting is back when the focus goes and at every end of the
+// program. The change is for this session only, never written to the player's profile, so
+// not even a crash that skips the restoring keeps it past logging off.
+
+template <typename Keys>
+struct Shortcut {
+    UINT get, set;
+    DWORD feature_on;  // the feature itself is on: the player uses it, it stays as it is
+    Keys found;        // the player's setting, read when the game takes the focus
+    bool changed;      // the shortcut is off by the game's doing
+
+    void allow(bool allow) {
+        if (allow) {
+            if (changed && SystemParametersInfoW(set, sizeof(Keys), &found, 0)) changed = false;
+            return;
+        }
+        if (changed) return;
+        found = Keys{};
+        found.cbSize = sizeof(Keys);
+        if (!SystemParametersInfoW(get, sizeof(Keys), &found, 0)) return;
+        // The hot key and its question have the same flags in all three kinds.
+        constexpr DWORD HOTKEY = SKF_HOTKEYACTIVE | SKF_CONFIRMHOTKEY;
+        if ((found.dwFlags & feature_on) || !(found.dwFlags & HOTKEY)) return;
+        Keys off = found;
+        off.dwFlags &= ~HOTKEY;
+        changed = SystemParametersInfoW(set, sizeof(Keys), &off, 0) != 0;
+    }
+};
+Shortcut<STICKYKEYS> sticky_keys{SPI_GETSTICKYKEYS, SPI_SETSTICKYKEYS, SKF_STICKYKEYSON, {}, false};
+Shortcut<FILTERKEYS> filter_keys{SPI_GETFILTERKEYS, SPI_SETFILTERKEYS, FKF_FILTERKEYSON, {}, false};
+Shortcut<TOGGLEKEYS> toggle_keys{SPI_GETTOGGLEKEYS, SPI_SETTOGGLEKEYS, TKF_TOGGLEKEYSON, {}, false};
+
+void allow_shortcuts(bool allow) {
+    sticky_keys.allow(allow);
+    filter_keys.allow(allow);
+    toggle_keys.allow(allow);
+}
+
+LONG WINAPI crashed(EXCEPTION_POINTERS*) {
+    allow_shortcuts(true);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 // --- keys
 
 void release_held() {
     std::memset(key_held, 0, sizeof key_held);
     mouse_mask = 0;
     input_release_all();
+    gamepads_forget();
 }
 
 // The key of a key message: the set-1 scan code in bits 16..23 of lparam, the extended flag
@@ -327,20 +435,23 @@ void char_typed(WCHAR c) {
         code = 0x10000u + ((uint32_t(high_surrogate) - 0xD800u) << 10) + (c - 0xDC00u);
     }
     high_surrogate = 0;
+    // Ctrl with a letter types its control character (the editor's Ctrl+S, Ctrl+Z, ...).
+    if (code >= 1 && code <= 26 && (GetKeyState(VK_CONTROL) & 0x8000))
+        input_control_letter(int('a' + code - 1));
     if (code < 32 || code == 127) return;
     const int cp437 = unicode_to_cp437(code);
     if (cp437 >= 0) input_push_char(cp437);
 }
 
-[[noreturn]] void close_requested() {
-    input_push_extended(EXT_CLOSE);
-    host_exit(0);
+void close_requested() {
+    if (input_close_request()) host_exit(0);
 }
 
 void focus_changed(bool focus) {
     has_focus = focus;
     release_held();
     update_pointer();
+    allow_shortcuts(!focus);
 }
 
 LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -382,9 +493,18 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
                          ((wparam & MK_MBUTTON) ? 4 : 0);
             input_mouse_buttons(mouse_mask);
             return 0;
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL: {
+            const int steps = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+            if (message == WM_MOUSEWHEEL)
+                input_mouse_wheel(0, steps);
+            else
+                input_mouse_wheel(steps, 0);
+            return 0;
+        }
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT) {
-                SetCursor(nullptr);
+                SetCursor(pointer_free_mode ? LoadCursor(nullptr, IDC_ARROW) : nullptr);
                 return TRUE;
             }
             break;
@@ -409,8 +529,21 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
         case MESSAGE_REPLACE:
             if (fullscreen && !IsIconic(hwnd) && !covers_monitor()) place_window(true);
             return 0;
+        case WM_DEVICECHANGE:
+            // (Sent to every window when devices come or go: perhaps a controller.)
+            gamepads_search_soon();
+            break;
         case WM_DPICHANGED:
-            // The page keeps its pixels: the window keeps its size, full screen its monitor.
+            // Moved to a monitor with another scale setting (or the setting changed): a
+            // window takes the size Windows suggests, so the page looks as large as before;
+            // full screen covers its monitor.
+            if (fullscreen) {
+                place_window(true);
+            } else {
+                const RECT* r = reinterpret_cast<const RECT*>(lparam);
+                SetWindowPos(hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -424,10 +557,15 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
             return 1;  // the picture covers the whole client
         case WM_CLOSE:
             close_requested();
+            return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            if (wparam) close_requested();
+            // The session ends: no program may stay.
+            if (wparam) {
+                input_close_request();
+                host_exit(0);
+            }
             return 0;
         default:
             break;
@@ -468,11 +606,14 @@ bool host_open_screen(int width, int height) {
         std::fprintf(stderr, "graboglumps: no display: cannot open a window\n");
         return false;
     }
+    SetUnhandledExceptionFilter(crashed);
     place_window(true);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     has_focus = GetFocus() == window;
     update_pointer();
+    allow_shortcuts(!has_focus);
+    gamepads_open();
     redraw();
     return true;
 }
@@ -504,10 +645,15 @@ void host_pump_events() {
     last_pump = now;
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) close_requested();
+        if (msg.message == WM_QUIT) {
+            input_close_request();
+            host_exit(0);
+        }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    // Controllers count only for the window that has the focus, as the keys do.
+    if (has_focus) gamepads_poll();
 }
 
 void host_mouse_placed(int, int) {
@@ -519,7 +665,18 @@ void host_text_input(bool) {
     // Typed text, input methods' included, comes as WM_CHAR all the time.
 }
 
+void host_pointer_free(bool free) {
+    pointer_free_mode = free;
+    pointer_centred = false;
+    if (window) update_pointer();
+}
+
+void host_unsaved_work(bool) {
+    // The window's close request reaches the program, which asks.
+}
+
 void host_exit(int code) {
+    allow_shortcuts(true);
     PlaySoundA(nullptr, nullptr, 0);
     close_video();
     std::fflush(nullptr);

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Bad files in the game folder: empty, garbage, huge and cut-short level files, broken and
 # oversized pictures, sounds that are text, a high score file of junk. The game still shows
-# its menu, plays through the bad levels, loses a game, and quits through the menu with
-# exit code 0, leaving a well-formed high score file.
+# its menu, plays through the bad levels, loses a game without a result for the list, and
+# quits through the menu with exit code 0, leaving the high score file as it found it (no
+# entry was added, so there is nothing to write).
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_xvfb 800x600
@@ -77,6 +82,7 @@ le32() {
 # no score in it can let a game of 0 points into the list).
 for wav in "$folder"/Wave/*.wav; do echo "this is not a sound" >"$wav"; done
 junk 2000 '\055\060\061\062\063\064\065\066\067\070\071' >"$data/High.dat"
+cp "$data/High.dat" "$E2E_TMP/High.junk"
 
 e2e_start "$folder"
 e2e_wait_window
@@ -98,19 +104,11 @@ e2e_hold_key Escape
 E2E_TIMEOUT=30 e2e_wait_text 36 40 "SOUND EIN" "the menu after the game"
 e2e_expect_text 30 40 "SPIEL BEENDEN"
 
-# Quit through "SPIEL BEENDEN": a well-formed list of ten entries replaces the junk.
+# Quit through "SPIEL BEENDEN": the list is as it was read, so the file stays as it is.
 e2e_tap_until Down "the marker at entry 2" e2e_bmp_is 300 466 "$sprites/Vstein.bmp"
 e2e_hold_key Return
 e2e_expect_exit 0
-LC_ALL=C awk 'BEGIN { RS = "\n"; bad = 0 }
-    !/\r$/ { bad = 1 }
-    { sub(/\r$/, "") }
-    NR % 2 == 1 && !/^".*"$/ { bad = 1 }
-    NR % 2 == 0 && !/^-?[0-9]+$/ { bad = 1 }
-    END { exit bad || NR != 20 }' "$data/High.dat" ||
-    e2e_fail "Data/High.dat is not a list of ten entries: $(od -c "$data/High.dat" | head -20)"
-[[ $(tail -c 2 "$data/High.dat" | od -An -tx1 | tr -d ' ') == 0d0a ]] ||
-    e2e_fail "Data/High.dat does not end with CR LF"
+cmp -s "$data/High.dat" "$E2E_TMP/High.junk" || e2e_fail "quitting rewrote the unchanged list"
 grep -qiE 'sanitizer|runtime error|segmentation|abort' "$E2E_GAME_OUT.err" &&
     e2e_fail "memory or runtime errors reported"
 echo "bad_files: ok"

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The desktop host's ways out of dead ends: SIGTERM and SIGINT end the game at once, with and
 # without a display, leaving the high score list alone; a depth-16 screen shows the menu (the
 # renderer's path); the pointer is given back when the focus leaves and taken again by a

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # A game controller plugged in while the game runs (SDL's virtual joystick, worked through
 # tests/e2e/pad_game.cpp): a held d-pad direction and the stick move the menu's marker, the
 # controller can be pulled out and plugged in again, A starts the game, the held stick steps

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # A game that scores, lost with two Esc presses, leads to the name entry; the name goes into
 # "Data\High.dat" at once; the next start shows it in the menu's list, and quitting through
-# the menu writes the same file again; Esc in the menu leaves the file alone.
+# the menu or with Esc leaves the file alone (the list has not changed since it was read).
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_xvfb 800x600
@@ -56,7 +60,7 @@ e2e_close_window
 e2e_expect_exit 0
 
 # A new start reads the list back; quitting through "SPIEL BEENDEN" (the marker down once,
-# Enter, the wipe) ends with 0 and writes the same file again.
+# Enter, the wipe) ends with 0 and does not write the file: nothing was added to the list.
 touch -d '2001-01-01' "$high"
 e2e_start "$folder"
 e2e_wait_window
@@ -70,7 +74,7 @@ e2e_expect_rect 300 418 10 10 000000 "no marker at entry 1"
 e2e_hold_key Return
 e2e_expect_exit 0
 cmp "$high" "$expected" || e2e_fail "Data/High.dat after quitting: $(od -c "$high" | head)"
-[[ $(stat -c %Y "$high") != $(date -d '2001-01-01' +%s) ]] || e2e_fail "quitting did not write Data/High.dat"
+[[ $(stat -c %Y "$high") == $(date -d '2001-01-01' +%s) ]] || e2e_fail "quitting wrote the unchanged list"
 
 # Esc in the menu ends with 0 and leaves the file as it is.
 touch -d '2001-01-01' "$high"

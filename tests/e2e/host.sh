@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The SDL host end to end, with the probe program (tests/e2e/host_probe.cpp): its test
 # picture shown full screen and scaled (whole multiples and sharp fractions), keys and typed
 # text as the game's input calls see them, the pointer, Alt+Enter, and the close request.
@@ -23,6 +27,14 @@ expect_test_picture() {
 
 # --- 800 x 600: scale 1, keys, text, pointer, own exit
 e2e_start_xvfb 800x600
+# The letters typed below that the server's keymap lacks get keys of their own, as on a
+# German keyboard. (Else xdotool lends a spare key to each while typing and takes it back at
+# once; a program that looks the key up after that, as a loaded machine makes it, finds no
+# letter on it.)
+mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $2 > 200 {print $2}' | tail -n 2)
+[[ ${#spare[@]} == 2 ]] || e2e_fail "no two spare keys in the keymap: $(xmodmap -pke | tail -n 5)"
+xmodmap -e "keycode ${spare[0]} = adiaeresis Adiaeresis" -e "keycode ${spare[1]} = ssharp" ||
+    e2e_fail "xmodmap could not map the spare keys ${spare[*]}"
 folder=$(e2e_game_folder)
 e2e_start "$folder" "$probe"
 e2e_wait_window
@@ -65,7 +77,10 @@ e2e_wait_output "mouse 430 288 0"
 e2e_click 1
 e2e_wait_output "mouse 430 288 1"
 e2e_wait_output "mouse 430 288 0"
+# (c centres the pointer: the motion after it is sent once the probe has taken the c, or
+# both could come in one reading and the centring undo the motion.)
 e2e_type c
+e2e_wait_output "char 99"
 e2e_mouse_move 0 25
 e2e_wait_output "mouse 400 325 0"
 

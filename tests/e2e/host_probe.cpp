@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A stand-in game on the real SDL host for the end-to-end tests of the host itself: it
 // shows a fixed test picture and reports on stdout, one line each, what the game's input
 // calls see (held scan codes, typed keys, the pointer). Typed keys: q ends it with exit code

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Helpers for end-to-end tests: the real game under Xvfb, keys from xdotool, pixels from
 # xwd screenshots. Source it from a test script:
 #
@@ -11,6 +14,8 @@
 #
 # Every wait has a timeout, so a hung game fails the test instead of hanging it; Xvfb, the
 # game and the temporary folder are cleaned up on exit (E2E_KEEP=1 keeps the folder).
+# File descriptor 9 is a test's lock (tests/package/deb.sh): the programs started here do not
+# get it, so that one left behind by a killed test does not hold the lock for ever.
 # Positions are screen pixels; with Xvfb at 800x600 they are page pixels, at 1600x1200
 # page pixel (x, y) covers screen pixels (2x, 2y) .. (2x + 1, 2y + 1).
 
@@ -81,28 +86,43 @@ e2e_wait_for() {
 }
 
 # Starts Xvfb on a free display (size WxH, default 800x600; E2E_DEPTH bits per pixel, default
-# 24) with a white root window, so that
-# anything the game shows stands out, and exports DISPLAY. Then a window manager (openbox;
-# E2E_WM=none for none), because full screen on X is granted by the window manager: without
-# one SDL's full-screen window keeps its 800x600 size.
+# 24) with a white root window, so that anything the game shows stands out, and exports
+# DISPLAY. Then a window manager, as E2E_WM says:
+#   openbox (the default)  grants full screen as desktops do;
+#   none                   none at all, as on a kiosk or an arcade cabinet that runs the game
+#                          alone: the game must cover the screen itself;
+#   plain                  one that lets windows map, move and size themselves but ignores
+#                          requests for full screen (tests/e2e/x_plain_wm.cpp);
+#   fixed                  one that ignores those too: windows stay as they were mapped.
 e2e_start_xvfb() {
     e2e_stop_xvfb
     local size=${1:-800x600}
     local fdfile=$E2E_TMP/xvfb.display
     : >"$fdfile"
     Xvfb -displayfd 3 -screen 0 "${size}x${E2E_DEPTH:-24}" -nolisten tcp -noreset -wr \
-        3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+        3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 9>&- &
     E2E_XVFB_PID=$!
     e2e_wait_for test -s "$fdfile" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$fdfile")"
     e2e_wait_for xdotool getdisplaygeometry >/dev/null 2>&1 || e2e_fail "Xvfb $DISPLAY not answering"
-    if [[ ${E2E_WM:-openbox} == openbox ]] && command -v openbox >/dev/null; then
-        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    local wm=${E2E_WM:-openbox}
+    if [[ $wm == openbox ]] && command -v openbox >/dev/null; then
+        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 9>&- &
         E2E_WM_PID=$!
         e2e_wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
             e2e_fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    elif [[ $wm == plain || $wm == fixed ]]; then
+        : >"$E2E_TMP/wm.log"
+        local option=()
+        [[ $wm == plain ]] || option=(--fixed)
+        "$E2E_BUILD/tools/x_plain_wm" "${option[@]}" >"$E2E_TMP/wm.log" 2>&1 9>&- &
+        E2E_WM_PID=$!
+        e2e_wait_for grep -qx ready "$E2E_TMP/wm.log" ||
+            e2e_fail "x_plain_wm did not start: $(cat "$E2E_TMP/wm.log")"
+    else
+        wm=none
     fi
-    e2e_log "Xvfb $size on $DISPLAY${E2E_WM_PID:+ with openbox}"
+    e2e_log "Xvfb $size on $DISPLAY, window manager: $wm"
 }
 
 # Ends the window manager and Xvfb (to start another screen size).
@@ -136,18 +156,22 @@ e2e_game_folder() {
     echo "$dir"
 }
 
-# Starts a program (default: the game) in a folder, in the background, under a timeout.
-# Its stdout and stderr go to $E2E_GAME_OUT.out / .err.
+# Starts a program (default: the game) in a folder, in the background, under a timeout,
+# with the arguments that follow the program. Its stdout and stderr go to $E2E_GAME_OUT.out /
+# .err. A program named in E2E_RUNNER_FOR (the Windows build's editor) runs under E2E_RUNNER
+# too.
 e2e_start() {
     local dir=$1
     local program=${2:-$E2E_GAME}
+    shift $(($# >= 2 ? 2 : 1))
     [[ -x $program ]] || e2e_fail "not built: $program"
     local runner=()
-    [[ $program != "$E2E_GAME" ]] || read -r -a runner <<<"$E2E_RUNNER"
+    [[ $program != "$E2E_GAME" && $program != "${E2E_RUNNER_FOR:-}" ]] ||
+        read -r -a runner <<<"$E2E_RUNNER"
     E2E_GAME_OUT=$E2E_TMP/run$((++E2E_RUN))
     E2E_WINDOW=""
-    (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "${runner[@]}" "$program" \
-        >"$E2E_GAME_OUT.out" 2>"$E2E_GAME_OUT.err") &
+    (cd "$dir" && exec timeout -k 2 "$E2E_GAME_TIMEOUT" "${runner[@]}" "$program" "$@" \
+        >"$E2E_GAME_OUT.out" 2>"$E2E_GAME_OUT.err") 9>&- &
     E2E_GAME_PID=$!
 }
 
@@ -312,7 +336,7 @@ e2e_expect_exit() {
     touch "$E2E_TMP/waiting.$pid"
     # A watchdog ends a program that does not end by itself.
     (sleep "$E2E_TIMEOUT" && [[ -e $E2E_TMP/waiting.$pid ]] && touch "$E2E_TMP/hung.$pid" &&
-        kill "$pid") >/dev/null 2>&1 &
+        kill "$pid") >/dev/null 2>&1 9>&- &
     local watchdog=$!
     local rc=0
     wait "$pid" || rc=$?

@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real game on the real SDL host with a virtual game controller, for the end-to-end test
 // of controllers. The controller is worked by lines read from the file named by
 // GRABO_PAD_COMMANDS (a named pipe the test writes into):
 //   attach            plugs a controller in     detach      pulls it out
 //   button B 1|0      presses or lets go of SDL game controller button B
 //   axis A VALUE      moves SDL game controller axis A
-// Each command answers "pad: <command>" on stdout once done.
+// Each command answers "pad: <command>" on stdout once done (attach: once the game has opened
+// the controller).
 #include <SDL.h>
 
 #include <cstdio>
@@ -33,7 +37,21 @@ void attach() {
     desc.name = "Test pad";
     device = SDL_JoystickAttachVirtualEx(&desc);
     joystick = device >= 0 ? SDL_JoystickOpen(device) : nullptr;
-    if (!joystick) std::fprintf(stderr, "pad: attach failed: %s\n", SDL_GetError());
+    if (!joystick) {
+        std::fprintf(stderr, "pad: attach failed: %s\n", SDL_GetError());
+        return;
+    }
+    // Done once the game has opened it (at its next pump of events): SDL reports only the
+    // changes of an open controller, so a button pressed before that would never reach the
+    // game (a loaded machine showed it).
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+    for (int waited = 0; !SDL_GameControllerFromInstanceID(id); waited += 5) {
+        if (waited >= 10000) {
+            std::fprintf(stderr, "pad: the game did not open the controller within 10 s\n");
+            return;
+        }
+        SDL_Delay(5);
+    }
 }
 
 void detach() {

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The game starts under X in a copy of its folder, fills the screen with the main menu
 # (title, entries, high score frame, marker), ends with exit code 0 both by Esc and by a
 # window close request, and starts a game from the menu: the level's view around the

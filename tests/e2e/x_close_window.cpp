@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Asks an X window to close the way a window manager's close button does: a WM_PROTOCOLS
 // client message with WM_DELETE_WINDOW. (xdotool's windowclose destroys the window and
 // windowkill kills the client; neither is a close request.)

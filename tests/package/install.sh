@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # `cmake --install` under another prefix with DESTDIR: the layout, the manual page filled in
 # with that prefix, the icons as tools/make_icons.py makes them; then the launcher, with a
 # stand-in for the game program that shows where it runs and what it finds there: it makes
 # the player's game folder (XDG_DATA_HOME or ~/.local/share), keeps the player's High.dat,
-# own level files and folders, renews its links, and never writes the shared folder.
+# own level files and folders, renews its links, starts the game in a folder the player
+# cannot write (with a warning for each link it cannot make or take away), and never writes
+# the shared folder. Also the AppStream data's controls.
 set -euo pipefail
 BUILD=${PKG_BUILD:?}
 SOURCE=${PKG_SOURCE:?}
 VERSION=${PKG_VERSION:?}
 APP_ID=${PKG_APP_ID:?}
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/grabo_install.XXXXXX")
-trap 'rm -rf "$TMP"' EXIT
+# (Folders made read-only below are made writable again first, so that a failure cleans up too.)
+trap 'chmod -R u+w "$TMP" 2>/dev/null; rm -rf "$TMP"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -24,11 +31,14 @@ DESTDIR=$stage cmake --install "$BUILD" --prefix "$prefix" >"$TMP/install.log" |
     fail "cmake --install: $(tail -n 5 "$TMP/install.log")"
 root=$stage$prefix
 shared=$root/share/games/graboglumps
-for f in games/graboglumps lib/games/graboglumps/graboglumps; do
+for f in games/graboglumps games/graboglumps-editor lib/games/graboglumps/graboglumps \
+    lib/games/graboglumps/graboglumps-editor; do
     [[ -f $root/$f && -x $root/$f ]] || fail "$prefix/$f is missing or not a program"
 done
-for f in share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml \
-    share/man/man6/graboglumps.6.gz share/doc/graboglumps/licenses/unifont.txt; do
+for f in share/applications/$APP_ID.desktop share/applications/$APP_ID.editor.desktop \
+    share/metainfo/$APP_ID.metainfo.xml share/man/man6/graboglumps.6.gz \
+    share/man/man6/graboglumps-editor.6.gz share/doc/graboglumps/copyright \
+    share/doc/graboglumps/changelog.gz; do
     [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -127,6 +137,87 @@ expect_folder "$TMP/xdg/graboglumps"
 ln -s "$launcher" "$TMP/linked"
 [[ $(cd "$TMP/elsewhere" && env -i PATH="$PATH" HOME="$home" "$TMP/linked") == "$folder" ]] ||
     fail "the launcher started through a link"
+
+# A game folder the player cannot write (Data/ and the folder itself): links that are right
+# are left alone and the game starts without a word; a link it cannot make, renew or take
+# away is a warning on stderr, and the game starts all the same. Root writes anyway, so as
+# root the launcher runs as another user, for whom the folder is not writable.
+if [[ $(id -u) == 0 ]]; then
+    chmod 755 "$TMP"
+    as_player() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+else
+    as_player() { "$@"; }
+fi
+as_player test -x "$TMP" ||
+    fail "the player (user 65534) cannot enter $TMP: every folder above it must let others in"
+run_player() { (cd "$TMP/elsewhere" && as_player env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$TMP/ro" "$launcher"); }
+ro=$TMP/ro/graboglumps
+[[ $(run XDG_DATA_HOME="$TMP/ro") == "$ro" ]] || fail "the first start in $ro"
+expect_folder "$ro"
+chmod 666 "$ro/Data/High.dat"  # the list itself stays the player's to write
+chmod a-w "$ro" "$ro/Data"
+out=$(run_player 2>"$TMP/ro.err") || fail "the launcher failed in a folder the player cannot write: $(cat "$TMP/ro.err")"
+[[ $out == "$ro" ]] || fail "the game did not start in $ro, which the player cannot write: $(cat "$TMP/ro.err")"
+[[ ! -s $TMP/ro.err ]] || fail "warnings with every link right: $(cat "$TMP/ro.err")"
+expect_folder "$ro"
+[[ $(printf 'start\nstart') == "$(cat "$ro/Data/High.dat")" ]] || fail "High.dat in $ro: $(cat "$ro/Data/High.dat")"
+
+# Now with a wrong link, a stale one, a missing one and a wrong Wave link.
+chmod u+w "$ro" "$ro/Data"
+ln -sfn /nowhere "$ro/Data/l05.dat"
+ln -s "$real_shared/Data/l99.dat" "$ro/Data/l99.dat"
+rm "$ro/Data/l07.dat"
+ln -sfn /nowhere "$ro/Wave"
+chmod a-w "$ro" "$ro/Data"
+out=$(run_player 2>"$TMP/ro.err") || fail "the launcher failed with links it cannot renew: $(cat "$TMP/ro.err")"
+[[ $out == "$ro" ]] || fail "the game did not start with links it cannot renew: $(cat "$TMP/ro.err")"
+for why in "cannot link $ro/Data/l05.dat to $real_shared/Data/l05.dat (Permission denied)" \
+    "cannot link $ro/Data/l07.dat to $real_shared/Data/l07.dat (Permission denied)" \
+    "cannot take away the stale link $ro/Data/l99.dat (Permission denied)" \
+    "cannot link $ro/Wave to $real_shared/Wave (Permission denied)"; do
+    grep -qxF "graboglumps: warning: $why; starting with what is there" "$TMP/ro.err" ||
+        fail "no warning '$why' in: $(cat "$TMP/ro.err")"
+done
+[[ $(wc -l <"$TMP/ro.err") == 4 ]] || fail "more than the four warnings: $(cat "$TMP/ro.err")"
+[[ $(readlink "$ro/Data/l05.dat") == /nowhere && -L $ro/Data/l99.dat && ! -e $ro/Data/l07.dat ]] ||
+    fail "links changed in a folder the player cannot write"
+chmod u+w "$ro" "$ro/Data"
+
+# The AppStream data names the controls the game takes: keyboard, pointing (the mouse) and
+# gamepad.
+metainfo=$root/share/metainfo/$APP_ID.metainfo.xml
+for control in keyboard pointing gamepad; do
+    grep -qF "<control>$control</control>" "$metainfo" || fail "the AppStream data lists no $control control"
+done
+
+# The editor's launcher: the same folder, the arguments passed on (a file's path made
+# absolute, as the editor runs elsewhere), the shared folder named in GRABOGLUMPS_SHARED.
+cat >"$root/lib/games/graboglumps/graboglumps-editor" <<'STUB'
+#!/bin/sh
+pwd -P
+echo "$#:$*"
+echo "$GRABOGLUMPS_SHARED"
+STUB
+editor=$root/games/graboglumps-editor
+run_editor() { (cd "$TMP/elsewhere" && env -i PATH="$PATH" HOME="$home" "$editor" "$@"); }
+[[ $("$editor" --version) == "graboglumps-editor $VERSION" ]] || fail "editor --version: $("$editor" --version)"
+[[ $(run_editor) == "$folder"$'\n0:\n'"$real_shared" ]] || fail "the editor without arguments: $(run_editor)"
+[[ $(run_editor 7) == "$folder"$'\n1:7\n'"$real_shared" ]] || fail "the editor on level 7: $(run_editor 7)"
+[[ $(run_editor my.dat) == "$folder"$'\n'"1:$TMP/elsewhere/my.dat"$'\n'"$real_shared" ]] ||
+    fail "the editor on a file: $(run_editor my.dat)"
+# A level's link passes as it is; the link commands' files are named from here too.
+link='https://example.org/editor.html#1AbC'
+[[ $(run_editor "$link") == "$folder"$'\n'"1:$link"$'\n'"$real_shared" ]] ||
+    fail "the editor on a link: $(run_editor "$link")"
+[[ $(run_editor --link my.dat "Mein Titel" | sed -n 2p) == "3:--link $TMP/elsewhere/my.dat Mein Titel" ]] ||
+    fail "the editor's --link: $(run_editor --link my.dat "Mein Titel")"
+[[ $(run_editor --from-link "$link" out.dat | sed -n 2p) == "3:--from-link $link $TMP/elsewhere/out.dat" ]] ||
+    fail "the editor's --from-link: $(run_editor --from-link "$link" out.dat)"
+for bad in "--level 3" "1 2" "--link" "--from-link $link"; do
+    rc=0
+    run_editor $bad >/dev/null 2>&1 || rc=$?
+    [[ $rc == 2 ]] || fail "the editor with '$bad' gives exit code $rc, want 2"
+done
 
 chmod -R u+w "$shared"
 [[ $(listing) == "$before" ]] || fail "the shared folder changed: $(diff <(echo "$before") <(listing))"

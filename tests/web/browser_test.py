@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """The web build in a real browser: headless Chromium driven through the DevTools protocol.
 
 Serves the web folder on 127.0.0.1 (a free port), loads the page in an 800 x 600 window and
