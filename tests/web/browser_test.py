@@ -11,7 +11,8 @@ through the game-over show to the name entry, the typed name stands in the list,
 list still holds it after a reload and after the end of the program (Esc in the menu, then
 a key starts the game anew). Then text from input methods at the password prompt, the page
 scaled at other sizes and device pixel ratios as the desktop scales it, and the clicks that
-take the pointer or switch full screen, which the game does not see. Pixels are read from
+take the pointer or switch full screen, which the game does not see; last, the timing trace
+in the console with ?trace in the address. Pixels are read from
 screenshots of the window with the game's own checker (build/tools/xwd_pixel).
 
     tests/web/browser_test.py --web build-web --xwd-pixel build/tools/xwd_pixel
@@ -26,6 +27,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import signal
 import socketserver
@@ -495,6 +497,28 @@ def check_clicks(browser, screen):
     screen.wait_text(36, 2, "PUNKTE:       0", "a game started by a click")
 
 
+def trace_lines(browser):
+    browser.evaluate("0")  # the console's messages are taken while waiting for an answer
+    return [line for text in browser.console for line in text.split("\n")
+            if line.startswith("graboglumps: trace ")]
+
+
+def check_trace(browser, url):
+    """The timing trace (tools/measure_web_timing.sh reads it): none without ?trace in the
+    address, the menu's ticks with how late each was taken with it."""
+    if trace_lines(browser):
+        raise Failure("trace lines without ?trace: %s" % trace_lines(browser)[:3])
+    load_page(browser, url + "?trace")
+    deadline = time.monotonic() + TIMEOUT
+    while not [t for t in trace_lines(browser) if t.split()[2:3] == ["menu"]]:
+        if time.monotonic() > deadline:
+            raise Failure("no menu ticks in the trace with ?trace: %s" % browser.console[-5:])
+        time.sleep(0.2)
+    line = [t for t in trace_lines(browser) if t.split()[2:3] == ["menu"]][0].split()
+    if len(line) != 5 or not all(re.fullmatch(r"-?[0-9]+\.[0-9]+", v) for v in line[3:]):
+        raise Failure("a menu tick's trace line: %s" % " ".join(line))
+
+
 def run_test(args, workdir):
     server = start_server(args.web)
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
@@ -572,6 +596,7 @@ def run_test(args, workdir):
         check_text_from_input_methods(browser, screen)
         check_scaling(browser, screen)
         check_clicks(browser, screen)
+        check_trace(browser, url)
         errors = [c for c in browser.console if c.startswith("exception")]
         if errors:
             raise Failure("exceptions in the page: %s" % errors)
