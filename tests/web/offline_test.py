@@ -51,9 +51,10 @@ from link_test import LEVEL, TITLE, link_of
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 WORKER = "sw.js"
-# The kinds of file a web folder holds (tools/release.sh publishes them); the build folder's
-# CMake files are none of them.
-WEB_FILE = re.compile(r"\.(html|js|wasm|data|png|webmanifest)$")
+# What the build folder holds beside the web folder's files: CMake's own files and the
+# libraries the pages are linked from.
+NOT_WEB = re.compile(r"^(CMakeCache\.txt|Makefile|build\.ninja|cmake_install\.cmake|"
+                     r"compile_commands\.json|CTestTestfile\.cmake|.*\.a|\..*)$")
 
 
 # --- the folder --------------------------------------------------------------------------------
@@ -102,8 +103,8 @@ def check_folder(folder):
 
     _, files = worker_files(folder)
     listed = [name for name, _ in files]
-    present = sorted(f for f in os.listdir(folder)
-                     if WEB_FILE.search(f) and f != WORKER and os.path.isfile(os.path.join(folder, f)))
+    present = sorted(f for f in os.listdir(folder) if not NOT_WEB.match(f) and f != WORKER
+                     and os.path.isfile(os.path.join(folder, f)))
     if sorted(listed) != present:
         raise Failure("the worker keeps %s, the folder holds %s" % (sorted(listed), present))
     for name, stated in files:
