@@ -619,6 +619,8 @@ def run_measure(args, workdir):
     try:
         browser.call("Network.enable")
         browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        # Past the service worker's cache too: every load from the server.
+        browser.call("Network.setBypassServiceWorker", bypass=True)
         times = [load_page(browser, url) for _ in range(args.measure)]
         # The main thread's busy time while the menu idles, as a share of the wall clock.
         browser.call("Performance.enable")
