@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 
 # The game in a web page, built with Emscripten (emcmake cmake -S . -B build-web): index.html,
-# index.js, index.wasm and index.data (Data/, Sprites/ and Wave/ packed) in the build folder,
-# served as they are by any web server. tools/build_web.sh does both steps.
+# index.js, index.wasm, index.data (Data/, Sprites/ and Wave/ packed) and favicon.ico in the
+# build folder, served as they are by any web server. tools/build_web.sh does both steps.
 
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(graboglumps ${WEB_HOST_SOURCES})
@@ -37,6 +37,9 @@ target_link_options(graboglumps PRIVATE
   "SHELL:--shell-file ${WEB_SHELL}"
   ${WEB_PRELOAD})
 set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL})
+# The page's icon: the Windows program's, made by tools/make_icons.py (PNG inside).
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/graboglumps.ico
+  ${CMAKE_BINARY_DIR}/favicon.ico COPYONLY)
 # The package follows the game's files.
 set_property(TARGET graboglumps APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_FILES})
 

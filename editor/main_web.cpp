@@ -41,6 +41,7 @@ int main() {
         query.resize(size_t(n));
         args.push_back(query);
     }
+    web_audio_prepare();  // (test play has the game's sounds)
     web_storage_load();
     web_clock_start();
     program_end(editor_main(args));

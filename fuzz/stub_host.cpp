@@ -27,6 +27,7 @@ void host_sleep(double seconds) {
     stub_time += seconds;
 }
 void host_mouse_placed(int, int) {}
+void host_text_input(bool) {}
 void host_pointer_free(bool) {}
 void host_unsaved_work(bool) {}
 void host_sound_play(const char*) {}

@@ -42,6 +42,11 @@ void host_sleep(double seconds);
 // The pointer has been placed at (x, y) by the game and is hidden from now on.
 void host_mouse_placed(int x, int y);
 
+// The game reads a typed line (read_line) from now on (true), or no longer (false). A host
+// whose text can come from elsewhere than key presses (a browser's input methods and
+// on-screen keyboards) gathers it for the key queue meanwhile; the others do nothing.
+void host_text_input(bool reading);
+
 // The system's clipboard, for the level editor's links (UTF-8 text). host_clipboard_put
 // offers the text to other programs; false when the host cannot. host_clipboard_text is the
 // text the clipboard holds, or "" when it holds none. A browser hands a page the clipboard

@@ -133,6 +133,7 @@ std::string read_line(const std::string& prompt) {
     edit = LineEdit();
     edit.base = int64_t(text_row - 1) * TEXT_COLUMNS + (text_column - 1);
     redraw(0, 0);
+    host_text_input(true);
 
     for (bool done = false; !done;) {
         const std::string key = next_key();
@@ -191,6 +192,7 @@ std::string read_line(const std::string& prompt) {
         }
     }
 
+    host_text_input(false);
     // The cursor goes behind the text, then a line break.
     screen_lock();
     hide_mark();

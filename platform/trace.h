@@ -8,7 +8,9 @@
 // after its due moment it was taken (0 for a plain mark).
 #pragma once
 
-void trace_enable(bool on);
+// The lines go to stderr, or, given a function, to it, one at a time without the line end (the
+// web host keeps them for a quiet moment: writing to a browser's console takes a while).
+void trace_enable(bool on, void (*write_line)(const char* line) = nullptr);
 
 // A timed action taken: it was due when the clock read `due`.
 void trace_due(const char* what, double due);

@@ -35,6 +35,8 @@ std::function<void(const std::string&)> refresh_action;
 std::string clipboard_text;
 int placed_x = -1, placed_y = -1, placements = 0;
 bool close_pending = false;
+bool text_input = false;
+std::vector<bool> text_input_calls;
 bool pointer_is_free = false;
 bool work_unsaved = false;
 
@@ -66,6 +68,8 @@ void reset(double step) {
     placed_x = placed_y = -1;
     placements = 0;
     close_pending = false;
+    text_input = false;
+    text_input_calls.clear();
     pointer_is_free = false;
     work_unsaved = false;
 }
@@ -108,6 +112,7 @@ void focus(double t, bool active) {
         input_pointer_available(active);
     });
 }
+void at(double t, std::function<void()> action) { add(t, std::move(action)); }
 void close_window(double t) {
     add(t, [] {
         if (input_close_request()) close_pending = true;
@@ -140,6 +145,8 @@ void on_file_refresh(std::function<void(const std::string&)> action) {
 int last_mouse_x() { return placed_x; }
 int last_mouse_y() { return placed_y; }
 int mouse_placements() { return placements; }
+bool text_input_on() { return text_input; }
+const std::vector<bool>& text_input_changes() { return text_input_calls; }
 bool pointer_free() { return pointer_is_free; }
 bool unsaved_work() { return work_unsaved; }
 
@@ -189,6 +196,11 @@ void host_mouse_placed(int x, int y) {
     placed_x = x;
     placed_y = y;
     ++placements;
+}
+
+void host_text_input(bool reading) {
+    text_input = reading;
+    text_input_calls.push_back(reading);
 }
 
 void host_pointer_free(bool free) { pointer_is_free = free; }

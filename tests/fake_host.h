@@ -47,6 +47,7 @@ void mouse_buttons(double t, int mask);
 void focus(double t, bool active);  // releases all keys; the pointer has no position while inactive
 void close_window(double t);        // extended key 107, then the program ends with 0 (unless
                                     // the program takes close requests itself)
+void at(double t, std::function<void()> action);  // runs the action at that pump
 // The free pointer (host_pointer_free) over page pixel (x, y); the wheel; a letter with Ctrl.
 void mouse_at(double t, int x, int y);
 void wheel(double t, int dx, int dy);
@@ -69,7 +70,9 @@ void on_file_refresh(std::function<void(const std::string& path)> action);
 int last_mouse_x();
 int last_mouse_y();
 int mouse_placements();
-bool pointer_free();  // as last set by host_pointer_free
-bool unsaved_work();  // as last set by host_unsaved_work
+bool text_input_on();                           // as host_text_input last set it
+const std::vector<bool>& text_input_changes();  // every host_text_input call, in order
+bool pointer_free();                            // as last set by host_pointer_free
+bool unsaved_work();                            // as last set by host_unsaved_work
 
 }  // namespace fake_host

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "tests/frontend_test_support.h"
@@ -177,4 +178,17 @@ TEST(LineInput, EnterThatEndsTheInputDoesNotCarryOver) {
         EXPECT_GE(fake_host::now(), release) << release;
         EXPECT_FALSE(key_down(SC_ENTER)) << release;
     }
+}
+
+// Text that does not come from key presses (a browser's input methods) is gathered by the
+// host only while a line is read: asked for when the prompt stands, let go at Enter.
+TEST(LineInput, AsksTheHostForTypedTextOnlyWhileReading) {
+    reset_all();
+    fake_host::set_time_limit(1000.0);
+    bool on_while_reading = false;
+    fake_host::at(0.02, [&] { on_while_reading = fake_host::text_input_on(); });
+    fake_host::type_text(0.05, "ab\r");
+    EXPECT_EQ(read_line("Namen bitte eingeben"), "ab");
+    EXPECT_TRUE(on_while_reading);
+    EXPECT_EQ(fake_host::text_input_changes(), (std::vector<bool>{true, false}));
 }

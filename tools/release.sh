@@ -12,7 +12,7 @@
 #   SOURCE_DATE_EPOCH                   the time stamp that every file got
 #   web/                                the web folder itself: the game's page (index.html) and
 #                                       the level editor's (editor.html), each with its .js,
-#                                       .wasm and .data files
+#                                       .wasm and .data files, and their icon (favicon.ico)
 #   pages/                              the project's web pages: the web folder, and the
 #                                       screenshots that the AppStream data names
 # Every file gets the time of the last commit (SOURCE_DATE_EPOCH, if not set already; without
@@ -59,8 +59,12 @@ mkdir -p "$dist/web"
 cp build/graboglumps_"$version"_"$(dpkg --print-architecture)".deb \
     build-windows/graboglumps-"$version"-win64.zip "$dist/"
 find build-web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' \
-    -o -name '*.data' \) -exec cp {} "$dist/web/" \;
-# The game's page and the level editor's, each with its three files.
+    -o -name '*.data' -o -name favicon.ico \) -exec cp {} "$dist/web/" \;
+# The game's page and the level editor's, each with its three files, and the pages' icon.
+[[ -f $dist/web/favicon.ico ]] || {
+    echo "release: the web folder lacks favicon.ico (tools/build_web.sh build-web)" >&2
+    exit 1
+}
 for page in index editor; do
     for suffix in html js wasm data; do
         [[ -f $dist/web/$page.$suffix ]] || {

@@ -18,8 +18,14 @@
 //                                       game lays out and scales a page for an output of
 //                                       W x H, black borders included; else prints how many
 //                                       pixels differ
+//   xwd_pixel FILE scaled PAGE          exit 0 if the picture is the page of the XWD file PAGE
+//                                       (a screenshot at scale 1) as the hosts show it on a
+//                                       screen of the picture's size (placed and scaled
+//                                       sharp-bilinear by platform/page_scale, black around);
+//                                       else prints how many pixels differ and by how much
 // Exit code 2 for a file that is not a readable 24/32-bit XWD or a rectangle off the picture
 // (or a BMP file this reader does not take).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +197,18 @@ std::vector<uint32_t> page_pixels(const Picture& page, long w, long h) {
     return out;
 }
 
+// The largest difference of one colour channel between the picture and the expected pixels.
+int largest_difference(const Picture& p, const std::vector<uint32_t>& want) {
+    int largest = 0;
+    for (uint32_t y = 0; y < p.height; ++y)
+        for (uint32_t x = 0; x < p.width; ++x) {
+            const uint32_t a = rgb_at(p, x, y), b = want[size_t(y) * p.width + x];
+            for (int s = 0; s < 24; s += 8)
+                largest = std::max(largest, std::abs(int(a >> s & 255) - int(b >> s & 255)));
+        }
+    return largest;
+}
+
 bool number(const char* text, long& out) {
     char* end = nullptr;
     out = std::strtol(text, &end, 10);
@@ -214,6 +232,17 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         std::printf("%u %u\n", p.width, p.height);
         return 0;
+    }
+    if (argc == 4 && std::string(argv[2]) == "scaled") {
+        Picture page;
+        if (!load(argv[3], page)) return fail("the page is not a 24/32-bit ZPixmap XWD file");
+        if (page.width < 1 || page.height < 1 || p.width > 16384 || p.height > 16384)
+            return fail("sizes out of range");
+        const std::vector<uint32_t> want = page_pixels(page, long(p.width), long(p.height));
+        const int r = compare(p, 0, 0, long(p.width), long(p.height), want);
+        if (r == 1)
+            std::printf("largest difference of a channel: %d\n", largest_difference(p, want));
+        return r;
     }
     long x, y, w = 1, h = 1;
     if (argc < 4 || !number(argv[2], x) || !number(argv[3], y)) return fail("bad position");

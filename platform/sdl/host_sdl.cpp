@@ -735,6 +735,10 @@ void host_mouse_placed(int x, int y) {
     SDL_WarpMouseInWindow(window, wx, wy);
 }
 
+void host_text_input(bool) {
+    // SDL delivers typed text (SDL_TEXTINPUT, input methods included) all the time.
+}
+
 void host_pointer_free(bool free) {
     pointer_free_mode = free;
     if (!free) pointer_taken = true;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The GRABOGLUMPS developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// The host in a web page: the 800 x 600 page on one canvas, keys and pointer from the page's
-// events, the clock from performance.now(), and the waits that give the browser its turn.
+// The host in a web page: the 800 x 600 page scaled into one canvas of the screen's own
+// pixels, keys, typed text and pointer from the page's events, the clock from
+// performance.now(), and the waits that give the browser its turn.
 // The game's loops never return to the browser; under ASYNCIFY every wait here unwinds them,
 // lets the browser run its events and timers, and rewinds them where they were.
 #include <emscripten.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/page_scale.h"
+#include "platform/trace.h"
 #include "platform/web/host_web.h"
 
 namespace {
@@ -28,9 +31,24 @@ int page_height = 0;
 bool screen_open = false;
 double clock_start = 0.0;
 
-// The canvas's place in CSS pixels and the page's scale in CSS pixels per page pixel.
-double css_scale = 1.0;
-double canvas_left = 0.0, canvas_top = 0.0;
+// ?trace in the address: the timing trace (platform/trace.h) in the console. Its lines are
+// kept and written while the game sleeps: a line written at once takes some 50 us of the game.
+bool tracing = false;
+std::string trace_kept;
+constexpr size_t TRACE_KEPT_MOST = 1 << 20;
+
+// The canvas covers the window and has the screen's own pixels (its CSS size times the
+// device pixel ratio, as the browser counts them), so the browser shows it unscaled; the page
+// is scaled into it here, by the desktop hosts' scaler.
+PageScaler scaler;
+double css_scale = 1.0;             // CSS pixels per page pixel (pointer motion)
+double page_left = 0.0;             // the page's left edge in CSS pixels (the free pointer)
+double page_top = 0.0;              // and its top edge
+std::vector<uint32_t> shown_page;   // the page as last presented, 0xAARRGGBB
+std::vector<uint32_t> page_rgba;    // the same in the canvas's byte order (R, G, B, A), opaque
+std::vector<uint32_t> canvas_rgba;  // the canvas's pixels, R, G, B, A bytes
+bool first_picture_shown = false;
+
 // The level editor's free pointer (host_pointer_free): no pointer lock, its page position fed
 // in.
 bool pointer_free_mode = false;
@@ -38,50 +56,117 @@ bool pointer_free_mode = false;
 bool has_focus = true;
 bool mouse_inside = false;
 bool pointer_locked = false;
+bool program_ended = false;
 
 // Several physical keys share a set-1 code (both Shifts, cursor key and keypad digit); the
 // code stays held while any of them is.
 std::vector<std::string> keys_held;  // KeyboardEvent.code of every key down
 int mouse_mask = 0;
 
-std::vector<uint32_t> shown_page;  // the page as last presented
-std::vector<uint8_t> rgba;         // the same as the canvas takes it: R, G, B, A bytes
-bool first_picture_shown = false;
+// The click that takes the pointer (the pointer lock) is the browser's, as on the desktop: its
+// press and release do not reach the game, nor does the second press of a double click begun
+// with it (the double click switches full screen). Where the browser refuses the lock, clicks
+// go to the game as they are (and still ask for it).
+bool lock_refused = false;
+bool taking_click = false;  // the latest first press took the pointer
+int dropped_buttons = 0;    // buttons whose press was dropped: their release is dropped too
+
+// The game reads a line: text that comes as text (input methods, on-screen keyboards) is
+// gathered by a hidden field that has the focus meanwhile.
+bool reading_line = false;
 
 // The game loop gives the browser its turn in host_wait_events; a loop that only reads the
 // clock would freeze the tab, so the pump yields too once this long has passed without one.
 constexpr double YIELD_AT_LEAST_EVERY = 0.1;
 double last_yield = 0.0;
 
-// Timers may fire a millisecond or more late, and browsers hold timers set from timers to at
-// least 4 ms: a timer sleeps until this long before the deadline, and only when that leaves
-// it at least the minimum; the last stretch is spent in short yields.
-constexpr int TIMER_SLACK_MS = 2;
+// Timers fire a millisecond or more late, and browsers hold timers set from timers to at least
+// 4 ms: a timer sleeps until this long before the end of a wait, and only when that leaves it
+// at least the minimum. The rest is spent in zero-delay yields, but not the last stretch,
+// which the game spins on the clock: a yield can take a few tenths of a millisecond, and
+// one that lets the browser draw a frame (after pixels went to the canvas) a millisecond
+// or several. Such a yield is made early in a wait; should none fit in for long, the frame
+// is drawn anyway, so that the page is seen to change.
+constexpr double TIMER_EARLY = 4e-3;
 constexpr int TIMER_MINIMUM_MS = 4;
+constexpr double NO_YIELD_BEFORE = 1.2e-3;
+constexpr double NO_FRAME_BEFORE = 3e-3;
+constexpr double FRAME_AT_LEAST_EVERY = 0.05;
+bool frame_due = false;  // pixels went to the canvas since the last yield
+double frame_due_since = 0.0;
+
+// Presents while a frame is due only gather the changed page rows: the browser shows none of
+// them before that frame, so they go to the canvas together just before the next yield.
+int pending_top = -1, pending_bottom = -1;  // page rows; -1: none
+double put_cost = 0.0;  // how long scaling and putting took lately: a slowly falling maximum
 
 }  // namespace
 
 // --- the page in the browser -------------------------------------------------------------
 
 // clang-format off
-EM_JS(void, web_place_canvas, (double x, double y, double w, double h), {
-    var c = document.getElementById('canvas');
-    c.style.left = x + 'px';
-    c.style.top = y + 'px';
-    c.style.width = w + 'px';
-    c.style.height = h + 'px';
+EM_JS(int, web_trace_asked, (), {
+    return /(^|[?&])trace(=|&|$)/.test(location.search.substring(1)) ? 1 : 0;
 });
 
-EM_JS(double, web_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
-EM_JS(int, web_inner_width, (), { return window.innerWidth; });
-EM_JS(int, web_inner_height, (), { return window.innerHeight; });
-
-EM_JS(void, web_put_rows, (const uint8_t* pixels, int width, int top, int rows), {
+// The window's size in CSS pixels and the canvas's in the screen's own pixels: its CSS size
+// times the ratio, or as the browser reports them for the canvas's box where it can (exact on
+// fractional ratios; but not believed when further off than rounding, as under Chromium's
+// emulation of another ratio).
+EM_JS(void, web_output_size, (double* sizes), {
     var c = document.getElementById('canvas');
-    var g = c.getContext('2d', {alpha: false});
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + top * width * 4, rows * width * 4);
-    g.putImageData(new ImageData(bytes, width, rows), 0, top);
+    var r = c.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    Module.layoutRatio = ratio;
+    var p = [Math.round(r.width * ratio), Math.round(r.height * ratio)];
+    var box = Module.canvasPixels;
+    if (box && Math.abs(box[0] - r.width * ratio) <= 1 && Math.abs(box[1] - r.height * ratio) <= 1) p = box;
+    HEAPF64[sizes >> 3] = p[0];
+    HEAPF64[(sizes >> 3) + 1] = p[1];
+    HEAPF64[(sizes >> 3) + 2] = r.width;
+    HEAPF64[(sizes >> 3) + 3] = r.height;
 });
+
+EM_JS(void, web_watch_size, (), {
+    var c = document.getElementById('canvas');
+    if (!window.ResizeObserver) return;
+    var observer = new ResizeObserver(function(entries) {
+        var e = entries[entries.length - 1];
+        var box = e.devicePixelContentBoxSize && e.devicePixelContentBoxSize[0];
+        Module.canvasPixels = box ? [box.inlineSize, box.blockSize] : null;
+        _web_output_changed();
+    });
+    try {
+        observer.observe(c, {box: 'device-pixel-content-box'});
+    } catch (err) {
+        observer.observe(c);
+    }
+});
+
+// Whether the device pixel ratio is another than at the last layout. (It changes with the
+// canvas's size in the screen's pixels, which the observer reports; but where it changes
+// after the observer's and the resize's events, as under Chromium's emulation, only a look
+// finds it.)
+EM_JS(int, web_ratio_changed, (), {
+    return (window.devicePixelRatio || 1) !== Module.layoutRatio ? 1 : 0;
+});
+
+EM_JS(void, web_size_canvas, (int w, int h), {
+    var c = document.getElementById('canvas');
+    if (c.width !== w) c.width = w;
+    if (c.height !== h) c.height = h;
+});
+
+// Rows first .. first + rows - 1 of the canvas, columns x .. x + w - 1, from its pixels
+// (width pixels a row, R, G, B, A bytes).
+EM_JS(void, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
+    var c = document.getElementById('canvas');
+    var g = Module.canvasContext || (Module.canvasContext = c.getContext('2d', {alpha: false}));
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + first * width * 4, rows * width * 4);
+    g.putImageData(new ImageData(bytes, width, rows), 0, first, x, 0, w, rows);
+});
+
+EM_JS(void, web_console_log, (const char* text), { console.log(UTF8ToString(text)); });
 
 EM_JS(void, web_note_first_picture, (), {
     // For measuring: milliseconds from the start of the page's navigation.
@@ -105,16 +190,54 @@ EM_JS(void, web_toggle_fullscreen, (), {
     if (p && p.catch) p.catch(function(err) { console.warn('graboglumps: no full screen: ' + err); });
 });
 
-EM_JS(void, web_request_pointer_lock, (), {
+// Asks for the pointer lock; 0 when there is nothing to ask (locked already, or no lock in
+// this browser).
+EM_JS(int, web_request_pointer_lock, (), {
     var c = document.getElementById('canvas');
-    if (document.pointerLockElement === c) return;
+    if (document.pointerLockElement === c) return 0;
     if (!c.requestPointerLock) {
         if (!Module.noPointerLockSaid) console.warn('graboglumps: this browser has no pointer lock');
         Module.noPointerLockSaid = true;
-        return;
+        return 0;
     }
     var p = c.requestPointerLock();
     if (p && p.catch) p.catch(function() {});
+    return 1;
+});
+
+EM_JS(void, web_say_lock_refused, (), {
+    if (!Module.lockRefusedSaid)
+        console.warn('graboglumps: the browser refused the pointer lock; clicks go to the game');
+    Module.lockRefusedSaid = true;
+});
+
+// Which press of a series this is (2 for the second of a double click), noted as the press
+// passes the window on its way down, before the game's handlers see it. The hidden field's
+// text goes to the game as code points.
+EM_JS(void, web_listen_page, (), {
+    window.addEventListener('mousedown', function(e) { Module.pressCount = e.detail; }, true);
+    var f = document.getElementById('typing');
+    if (!f) return;
+    var take = function() {
+        var text = f.value;
+        f.value = "";
+        if (!text) return;
+        if (text.normalize) text = text.normalize('NFC');
+        for (var ch of text) _web_text_typed(ch.codePointAt(0));
+    };
+    // An input method's text counts when it is committed, not while it is composed.
+    f.addEventListener('input', function(e) { if (!e.isComposing) take(); });
+    f.addEventListener('compositionend', take);
+});
+
+EM_JS(int, web_press_count, (), { return Module.pressCount || 1; });
+
+EM_JS(void, web_typing_field, (int on), {
+    var f = document.getElementById('typing');
+    if (!f) return;
+    f.value = "";
+    if (on) f.focus({preventScroll: true});
+    else if (document.activeElement === f) f.blur();
 });
 
 // A sleep of `ms` milliseconds that input ends early (web_wake, from the event callbacks), as
@@ -168,17 +291,72 @@ EM_ASYNC_JS(void, web_end_page, (), {
 
 namespace {
 
+void write_trace_kept() {
+    if (trace_kept.empty()) return;
+    trace_kept.pop_back();  // the last line end
+    web_console_log(trace_kept.c_str());
+    trace_kept.clear();
+}
+
+void keep_trace_line(const char* line) {
+    trace_kept += line;
+    trace_kept += '\n';
+    if (trace_kept.size() > TRACE_KEPT_MOST) write_trace_kept();
+}
+
+// Output rows [first, end) of the canvas, from the page as last presented.
+void put_rows(int first, int end) {
+    if (end <= first) return;
+    page_scale_rows(scaler, page_rgba.data(), first, end,
+                    reinterpret_cast<uint8_t*>(canvas_rgba.data()), size_t(scaler.out_w) * 4);
+    web_put_rows(canvas_rgba.data(), scaler.out_w, first, end - first, scaler.rect.x,
+                 scaler.rect.w);
+    if (!frame_due) frame_due_since = host_clock();
+    frame_due = true;
+}
+
+// Page rows top..bottom to the canvas.
+void put_page_rows(int top, int bottom) {
+    const double start = host_clock();
+    const std::pair<int, int> rows = page_scaler_rows(scaler, top, bottom);
+    put_rows(rows.first, rows.second);
+    put_cost = std::max(host_clock() - start, put_cost * 0.9);
+}
+
+void put_pending() {
+    if (pending_top < 0) return;
+    put_page_rows(pending_top, pending_bottom);
+    pending_top = pending_bottom = -1;
+}
+
 void update_layout() {
-    // Laid out in device pixels, so that whole multiples are whole on the screen; the canvas
-    // keeps its 800 x 600 pixels and the browser scales them without smoothing.
-    const double ratio = web_device_pixel_ratio();
-    const int out_w = int(std::lround(web_inner_width() * ratio));
-    const int out_h = int(std::lround(web_inner_height() * ratio));
-    const PageRect r = place_page(out_w, out_h, page_width, page_height);
-    css_scale = r.scale / ratio;
-    canvas_left = r.x / ratio;
-    canvas_top = r.y / ratio;
-    web_place_canvas(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
+    double sizes[4] = {0, 0, 0, 0};
+    web_output_size(sizes);
+    const int out_w = std::max(int(sizes[0]), 1);
+    const int out_h = std::max(int(sizes[1]), 1);
+    if (out_w != scaler.out_w || out_h != scaler.out_h) {
+        page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
+        // A new size clears the canvas to black: the borders stay so, the page is drawn anew.
+        web_size_canvas(out_w, out_h);
+        canvas_rgba.assign(size_t(out_w) * size_t(out_h), 0xFF000000u);
+        if (tracing)
+            std::fprintf(stderr,
+                         "graboglumps: layout %dx%d pixels in a %.0fx%.0f window: page at "
+                         "%d,%d, %dx%d\n",
+                         out_w, out_h, sizes[2], sizes[3], scaler.rect.x, scaler.rect.y,
+                         scaler.rect.w, scaler.rect.h);
+        if (!page_rgba.empty()) {
+            const std::pair<int, int> rows = page_scaler_rows(scaler, 0, page_height - 1);
+            put_rows(rows.first, rows.second);
+            pending_top = pending_bottom = -1;
+        }
+    }
+    // CSS pixels per screen pixel, across and down.
+    const double css_x = sizes[2] > 0 ? sizes[2] / out_w : 1.0;
+    const double css_y = sizes[3] > 0 ? sizes[3] / out_h : 1.0;
+    css_scale = scaler.rect.scale * css_x;
+    page_left = scaler.rect.x * css_x;
+    page_top = scaler.rect.y * css_y;
 }
 
 void update_pointer() {
@@ -188,6 +366,7 @@ void update_pointer() {
 void release_held() {
     keys_held.clear();
     mouse_mask = 0;
+    dropped_buttons = 0;
     input_release_all();
 }
 
@@ -199,6 +378,9 @@ bool is_one_character(const char* utf8) {
     const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     return n == length;
 }
+
+// The key code of a keydown that belongs to an input method's composition.
+constexpr unsigned long COMPOSING_KEY_CODE = 229;
 
 EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     web_audio_unlock();
@@ -234,9 +416,15 @@ EM_BOOL key_down_event(int, const EmscriptenKeyboardEvent* e, void*) {
     const bool num_lock = std::strncmp(e->code, "Numpad", 6) != 0 || is_one_character(e->key);
     const int extended = key_extended_code(k, num_lock);
     if (extended > 0) input_push_extended(extended);
-    if (control < 0 && is_one_character(e->key) && !(e->ctrlKey && !e->altKey) && !e->metaKey)
+    // A key that an input method composes with (a dead key for an accent too) is left to the
+    // input method: the text comes when the composition ends.
+    const bool composing = e->keyCode == COMPOSING_KEY_CODE || std::strcmp(e->key, "Dead") == 0;
+    const bool typed = control < 0 && !composing && is_one_character(e->key) &&
+                       !(e->ctrlKey && !e->altKey) && !e->metaKey;
+    if (typed)
         for (const char c : utf8_to_cp437(e->key)) input_push_char(static_cast<unsigned char>(c));
-    return (k != 0 || is_one_character(e->key)) && !browser_keys;
+    // Taken keys are not the browser's: a typed one would reach the hidden field once more.
+    return (k != 0 || typed) && !browser_keys && !composing;
 }
 
 EM_BOOL key_up_event(int, const EmscriptenKeyboardEvent* e, void*) {
@@ -255,8 +443,8 @@ EM_BOOL mouse_move_event(int, const EmscriptenMouseEvent* e, void*) {
         update_pointer();
     }
     if (pointer_free_mode) {
-        input_mouse_position(int(std::floor((e->clientX - canvas_left) / css_scale)),
-                             int(std::floor((e->clientY - canvas_top) / css_scale)));
+        input_mouse_position(int(std::floor((e->clientX - page_left) / css_scale)),
+                             int(std::floor((e->clientY - page_top) / css_scale)));
         return false;
     }
     input_mouse_motion_scaled(e->movementX / css_scale, e->movementY / css_scale);
@@ -276,23 +464,37 @@ int button_bit(unsigned short button) {
     }
 }
 
-// A click into the canvas takes the pointer as a relative control.
-EM_BOOL canvas_click_event(int, const EmscriptenMouseEvent*, void*) {
-    if (!pointer_free_mode) web_request_pointer_lock();
-    return false;
-}
-
+// The canvas covers the whole window: every press is on it.
 EM_BOOL mouse_button_event(int type, const EmscriptenMouseEvent* e, void*) {
+    if (program_ended) return false;
     web_wake();
     const int bit = button_bit(e->button);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         web_audio_unlock();
         mouse_inside = true;
         update_pointer();
+        // (The editor's free pointer takes no lock: its clicks are all its own.)
+        if (pointer_free_mode) {
+            taking_click = false;
+        } else if (web_press_count() <= 1) {
+            const bool asked = !pointer_locked && web_request_pointer_lock();
+            taking_click = asked && !lock_refused;
+        }
+        // While a line is read the hidden field keeps the focus (no default action).
+        if (taking_click) {
+            dropped_buttons |= bit;
+            return reading_line;
+        }
+        dropped_buttons &= ~bit;  // (a dropped press whose release never came)
         mouse_mask |= bit;
-    } else {
-        mouse_mask &= ~bit;
+        input_mouse_buttons(mouse_mask);
+        return reading_line;
     }
+    if (dropped_buttons & bit) {
+        dropped_buttons &= ~bit;
+        return false;
+    }
+    mouse_mask &= ~bit;
     input_mouse_buttons(mouse_mask);
     return false;
 }
@@ -311,13 +513,18 @@ EM_BOOL wheel_event(int, const EmscriptenWheelEvent* e, void*) {
     return pointer_free_mode;
 }
 
+// Full screen on a double click that took the pointer; with the pointer taken a double
+// click is two clicks of the game's (and the editor's free pointer takes no full screen).
 EM_BOOL double_click_event(int, const EmscriptenMouseEvent*, void*) {
-    if (pointer_free_mode) return false;
+    if (!taking_click || program_ended || pointer_free_mode) return false;
     web_toggle_fullscreen();
     return true;
 }
 
-EM_BOOL focus_event(int type, const EmscriptenFocusEvent*, void*) {
+// The window's own focus (the canvas and the hidden field passing the focus between them
+// are not the page losing it).
+EM_BOOL focus_event(int type, const EmscriptenFocusEvent* e, void*) {
+    if (std::strcmp(e->nodeName, "#window") != 0) return false;
     has_focus = type == EMSCRIPTEN_EVENT_FOCUS;
     release_held();
     update_pointer();
@@ -326,8 +533,15 @@ EM_BOOL focus_event(int type, const EmscriptenFocusEvent*, void*) {
 
 EM_BOOL pointer_lock_event(int, const EmscriptenPointerlockChangeEvent* e, void*) {
     pointer_locked = e->isActive;
+    if (pointer_locked) lock_refused = false;
     input_forget_motion_rest();
     update_pointer();
+    return false;
+}
+
+EM_BOOL pointer_lock_error_event(int, const void*, void*) {
+    lock_refused = true;
+    web_say_lock_refused();
     return false;
 }
 
@@ -339,10 +553,10 @@ EM_BOOL resize_event(int, const EmscriptenUiEvent*, void*) {
 void listen() {
     const char* win = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     const char* doc = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+    web_listen_page();
     emscripten_set_keydown_callback(win, nullptr, true, key_down_event);
     emscripten_set_keyup_callback(win, nullptr, true, key_up_event);
     emscripten_set_mousemove_callback(doc, nullptr, true, mouse_move_event);
-    emscripten_set_mousedown_callback("#canvas", nullptr, true, canvas_click_event);
     emscripten_set_mousedown_callback(doc, nullptr, true, mouse_button_event);
     emscripten_set_mouseup_callback(doc, nullptr, true, mouse_button_event);
     emscripten_set_mouseleave_callback("body", nullptr, true, mouse_leave_event);
@@ -351,18 +565,35 @@ void listen() {
     emscripten_set_focus_callback(win, nullptr, true, focus_event);
     emscripten_set_blur_callback(win, nullptr, true, focus_event);
     emscripten_set_pointerlockchange_callback(doc, nullptr, true, pointer_lock_event);
+    emscripten_set_pointerlockerror_callback(doc, nullptr, true, pointer_lock_error_event);
     emscripten_set_resize_callback(win, nullptr, true, resize_event);
+    web_watch_size();
 }
 
 }  // namespace
 
+// The canvas's box changed its size in the screen's pixels (the window, the zoom, the
+// display's pixel ratio).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_output_changed() {
+    if (screen_open) update_layout();
+}
+
+// A character of the hidden field's text, while the game reads a line; into the key queue
+// as a typed key's.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_text_typed(int code_point) {
+    if (!reading_line || code_point < 0) return;
+    const int c = unicode_to_cp437(uint32_t(code_point));
+    if (c >= 0) input_push_char(c);
+    web_wake();
+}
+
 bool host_open_screen(int width, int height) {
     if (screen_open) return true;
     screen_open = true;
+    tracing = web_trace_asked() != 0;
+    trace_enable(tracing, keep_trace_line);
     page_width = width;
     page_height = height;
-    rgba.assign(size_t(width) * size_t(height) * 4, 0);
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     has_focus = EM_ASM_INT({ return document.hasFocus() ? 1 : 0; }) != 0;
     listen();
     update_layout();
@@ -373,20 +604,23 @@ bool host_open_screen(int width, int height) {
 void host_present(const uint32_t* pixels) {
     if (!pixels || !screen_open) return;
     // The game marks the page changed whenever it draws, even the same picture again: only
-    // rows that really changed go to the canvas, and an unchanged page not at all.
-    const size_t row_pixels = size_t(page_width);
+    // rows that really changed are scaled and go to the canvas, an unchanged page not at all.
     int top = 0, bottom = 0;
     if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
+    const size_t row_pixels = size_t(page_width);
+    page_rgba.resize(row_pixels * size_t(page_height));
     bool any_colour = false;
     for (size_t i = size_t(top) * row_pixels; i < size_t(bottom + 1) * row_pixels; ++i) {
         const uint32_t p = pixels[i];
-        uint8_t* out = &rgba[i * 4];
-        out[0] = uint8_t(p >> 16);
-        out[1] = uint8_t(p >> 8);
-        out[2] = uint8_t(p);
+        page_rgba[i] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
         any_colour = any_colour || (p & 0x00FFFFFFu) != 0;
     }
-    web_put_rows(rgba.data(), page_width, top, bottom - top + 1);
+    if (frame_due) {
+        pending_top = pending_top < 0 ? top : std::min(pending_top, top);
+        pending_bottom = std::max(pending_bottom, bottom);
+    } else {
+        put_page_rows(top, bottom);
+    }
     if (any_colour && !first_picture_shown) {
         first_picture_shown = true;
         web_note_first_picture();
@@ -411,28 +645,50 @@ void host_pump_events() {
 // ends the sleep early, so that a program waiting for input sees it at once.
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
-    if (seconds > 1.0) seconds = 1.0;
-    const int ms = int(seconds * 1000.0) - TIMER_SLACK_MS;
-    if (ms >= TIMER_MINIMUM_MS)
+    const double now = host_clock();
+    const bool guard = now - last_yield > YIELD_AT_LEAST_EVERY ||
+                       (frame_due && now - frame_due_since > FRAME_AT_LEAST_EVERY);
+    const double frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
+    if (seconds < (frame_due ? frame_before : NO_YIELD_BEFORE) && !guard) return;
+    const double end = now + std::min(seconds, 1.0);
+    put_pending();
+    if (end - now - TIMER_EARLY >= TIMER_MINIMUM_MS * 1e-3) {
+        // What can wait for a sleep is done first, and the sleep is the shorter for it (the
+        // game spins the rest, should little be left).
+        write_trace_kept();
+        if (web_ratio_changed()) update_layout();
+        const int ms = int((end - host_clock() - TIMER_EARLY) * 1000.0);
+        if (ms < TIMER_MINIMUM_MS) return;
         web_sleep_until_input(ms);
-    else
+    } else {
         web_yield();
+    }
     last_yield = host_clock();
+    frame_due = false;
 }
 
 void host_sleep(double seconds) {
     if (!(seconds > 0.0)) return;
     const int ms = int(std::lround(std::min(seconds, 10.0) * 1000.0));
+    put_pending();
+    write_trace_kept();
+    if (web_ratio_changed()) update_layout();
     if (ms >= 1)
         emscripten_sleep(unsigned(ms));
     else
         web_yield();
     last_yield = host_clock();
+    frame_due = false;
 }
 
 void host_mouse_placed(int, int) {
     // A relative control moves no real pointer (the input code has dropped the motion not yet
     // passed on).
+}
+
+void host_text_input(bool reading) {
+    reading_line = reading;
+    web_typing_field(reading ? 1 : 0);
 }
 
 // clang-format off
@@ -468,6 +724,8 @@ void host_unsaved_work(bool unsaved) {
 }
 
 void host_exit(int) {
+    program_ended = true;
+    write_trace_kept();
     web_sound_stop();
     web_end_page();
     __builtin_unreachable();

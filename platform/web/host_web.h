@@ -11,9 +11,11 @@ void web_clock_start();
 // starts; waits for the browser's database).
 void web_storage_load();
 
-// Sound: the first key or click lets the page play sound (browsers allow it no earlier);
-// stopping ends the sound that plays. Written in JavaScript (EM_JS), hence C linkage.
+// Sound: made ready before the game starts (the sounds decoded meanwhile); the first key or
+// click lets the page play it (browsers allow it no earlier); stopping ends the sound that
+// plays. Written in JavaScript (EM_JS), hence C linkage.
 extern "C" {
+void web_audio_prepare();
 void web_audio_unlock();
 void web_sound_stop();
 }

@@ -3,14 +3,16 @@
 
 // Sound with Web Audio: every WAV file decoded once, one sound at a time, a new one cutting
 // off the one that plays. Browsers let a page play sound only after a key or a click, so
-// sounds before the first are not heard.
+// sounds before the first are not heard. Making the audio context takes tens of
+// milliseconds, so it is made, and the sounds decoded, before the game starts (waiting, as
+// browsers want it, for the first key or click to play); that key's handler only resumes it.
 #include <emscripten.h>
 
 #include "platform/host.h"
 #include "platform/web/host_web.h"
 
 // clang-format off
-EM_JS(void, web_audio_unlock, (), {
+EM_JS(void, web_audio_prepare, (), {
     var A = Module.audio || (Module.audio = {buffers: {}, source: null, turn: 0, last: ""});
     if (!A.context) {
         var Context = window.AudioContext || window.webkitAudioContext;
@@ -69,7 +71,11 @@ EM_JS(void, web_audio_unlock, (), {
             });
         } catch (e) {}
     }
-    if (A.context.state === 'suspended') A.context.resume();
+});
+
+EM_JS(void, web_audio_unlock, (), {
+    var A = Module.audio;
+    if (A && A.context && A.context.state === 'suspended') A.context.resume();
 });
 
 EM_JS(void, web_sound_play, (const char* path), {

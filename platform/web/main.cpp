@@ -7,6 +7,7 @@
 #include "world/startup.h"
 
 int main() {
+    web_audio_prepare();
     web_storage_load();
     web_clock_start();
     game_main();

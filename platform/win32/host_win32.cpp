@@ -661,6 +661,10 @@ void host_mouse_placed(int, int) {
     // dropped the motion not yet passed on).
 }
 
+void host_text_input(bool) {
+    // Typed text, input methods' included, comes as WM_CHAR all the time.
+}
+
 void host_pointer_free(bool free) {
     pointer_free_mode = free;
     pointer_centred = false;

@@ -9,8 +9,10 @@ Serves the web folder on 127.0.0.1 (a free port), loads the page in an 800 x 600
 plays: the menu at scale 1, Enter starts level 1, a step right eats an apple, Esc twice leads
 through the game-over show to the name entry, the typed name stands in the list, and the
 list still holds it after a reload and after the end of the program (Esc in the menu, then
-a key starts the game anew). Pixels are read from screenshots of the window with the game's
-own checker (build/tools/xwd_pixel).
+a key starts the game anew). Then text from input methods at the password prompt, the page
+scaled at other sizes and device pixel ratios as the desktop scales it, and the clicks that
+take the pointer or switch full screen, which the game does not see. Pixels are read from
+screenshots of the window with the game's own checker (build/tools/xwd_pixel).
 
     tests/web/browser_test.py --web build-web --xwd-pixel build/tools/xwd_pixel
     tests/web/browser_test.py --web build-web --measure 10     start-up time, download size
@@ -116,6 +118,7 @@ class Browser:
                                               suppress_origin=True)
         self.next_id = 0
         self.console = []
+        self.responses = []  # (HTTP status, address) of every response, with Network.enable
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.size_window(width, height)
@@ -159,6 +162,9 @@ class Browser:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in message["params"]["args"])
             self.console.append(text)
+        elif method == "Network.responseReceived":
+            response = message["params"]["response"]
+            self.responses.append((response["status"], response["url"]))
         elif method == "Runtime.exceptionThrown":
             self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"])[:500])
 
@@ -313,8 +319,10 @@ class Screen:
         return width, height
 
     def check(self, *args):
-        """None when the checker agrees, else what it says."""
-        r = subprocess.run([self.xwd_pixel, self.shot] + [str(a) for a in args],
+        """None when the checker agrees, else what it says (bytes go as they are: code page
+        437 text)."""
+        r = subprocess.run([self.xwd_pixel, self.shot] +
+                           [a if isinstance(a, bytes) else str(a) for a in args],
                            capture_output=True, text=True)
         return None if r.returncode == 0 else (r.stdout + r.stderr).strip()
 
@@ -375,24 +383,142 @@ def load_page(browser, url):
     return wait_js(browser, "window.Module && Module.firstPictureMs", "the first picture")
 
 
+def tap(browser, name, pause=0.3):
+    browser.key("keyDown", name)
+    browser.key("keyUp", name)
+    time.sleep(pause)
+
+
+def check_text_from_input_methods(browser, screen):
+    """Text that comes as text rather than as key presses (input methods, accent pickers,
+    phones' keyboards; here Input.insertText) reaches the line the game reads, in code page
+    437 as typed keys do; text still being composed counts only once it is committed. Starts
+    and ends in the menu."""
+    tap(browser, "ArrowDown")
+    tap(browser, "ArrowDown")
+    screen.wait("the marker at entry 3",
+                lambda: screen.check(300, 514, "bmp", os.path.join(screen.sprites, "Vstein.bmp")))
+    tap(browser, "Enter", 0)
+    screen.wait_text(30, 30, "PASSWORT? ", "the password prompt")
+    # While composed, "e" is not typed: the insertion mark (a white cell) stays at column 40.
+    browser.call("Input.imeSetComposition", text="e", selectionStart=1, selectionEnd=1)
+    time.sleep(0.3)
+    screen.take()
+    screen.expect("the mark while an input method composes", screen.check(312, 464, 8, 16, "FFFFFF"))
+    screen.expect("nothing typed while an input method composes", screen.text_at(30, 41, " "))
+    browser.call("Input.insertText", text="\u00e9")
+    # A character that code page 437 lacks (the euro sign) is dropped, as from the keyboard.
+    browser.call("Input.insertText", text="\u00c4\u20ac\u00df")
+    screen.wait_text(30, 30, b"PASSWORT? \x82\x8e\xe1", "the committed text in code page 437")
+    tap(browser, "Escape")
+    screen.wait_text(30, 41, "  ", "the line cleared by Esc")
+    tap(browser, "Enter", 0)
+    expect_menu(screen, "the menu after the password prompt")
+
+
+def check_scaling(browser, screen):
+    """The page shown as the desktop shows it at any size: the canvas has the screen's own
+    pixels (its CSS size times the device pixel ratio) and they are the page as the desktop
+    hosts' scaler makes it (a whole multiple, or sharp-bilinear, blending below scale 1). The
+    browser once scaled an 800 x 600 canvas itself, dropping rows out of letters. Starts and
+    ends in the menu in an 800 x 600 window."""
+    screen.take()
+    page = screen.shot  # the menu at scale 1: the page itself
+    screens = [("800 x 570", 800, 570, 1, False), ("1920 x 1080", 1920, 1080, 1, False),
+               ("1700 x 1250 (scale 2)", 1700, 1250, 1, False),
+               ("640 x 480 (scale 0.8)", 640, 480, 1, False),
+               ("1536 x 864 at ratio 1.25", 1536, 864, 1.25, False),
+               ("a phone, 390 x 844 at ratio 3", 390, 844, 3, True)]
+    for name, width, height, ratio, mobile in screens:
+        browser.call("Emulation.clearDeviceMetricsOverride")
+        if ratio == 1:
+            browser.size_window(width, height)
+        else:
+            browser.size_window(800, 600)
+            browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                         deviceScaleFactor=ratio, mobile=mobile)
+        want = [0, 0, width, height, round(width * ratio), round(height * ratio)]
+        wait_js(browser, "(function(){var c=document.getElementById('canvas'),"
+                "r=c.getBoundingClientRect();return JSON.stringify([r.left,r.top,r.width,r.height,"
+                "c.width,c.height])==%s;})()" % json.dumps(json.dumps(want, separators=(",", ":"))),
+                "%s: the canvas [x, y, w, h, pixels w, h] %s" % (name, want))
+        screen.wait("%s: the page as the desktop scales it" % name,
+                    lambda: screen.check("scaled", page))
+    browser.call("Emulation.clearDeviceMetricsOverride")
+    browser.size_window(800, 600)
+    wait_js(browser, "document.getElementById('canvas').width == 800", "back to 800 x 600")
+    screen.wait("the page at scale 1 again", lambda: screen.check("scaled", page))
+
+
+def expect_menu_stays(screen, why):
+    """No game starts: half a second and two seconds on (a start wipes the page within the
+    first, the wipe takes 1.5 s) the menu still stands."""
+    for delay in (0.5, 1.5):
+        time.sleep(delay)
+        screen.take()
+        for row, text in ((27, "SPIEL STARTEN STUFE: 1"), (30, "SPIEL BEENDEN"), (36, "SOUND EIN")):
+            screen.expect(why, screen.text_at(row, 40, text))
+
+
+def check_clicks(browser, screen):
+    """The clicks that take the pointer (the pointer lock), and the double click that switches
+    full screen, are the browser's: the game does not see them (in the menu they started a
+    game, or could pick "SPIEL BEENDEN"). With the pointer taken, a click is the game's.
+    Starts in the menu; ends in level 1."""
+    def click(count):
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.call("Input.dispatchMouseEvent", type=kind, x=400, y=300, button="left",
+                         clickCount=count)
+
+    locked = "document.pointerLockElement === document.getElementById('canvas')"
+    browser.evaluate("document.exitPointerLock(); 1")
+    wait_js(browser, "!document.pointerLockElement", "the pointer free")
+    # Full screen on Alt+Enter, back on a double click; neither starts a game.
+    browser.key("keyDown", "Alt")
+    browser.key("keyDown", "Enter", alt=True)
+    browser.key("keyUp", "Enter", alt=True)
+    browser.key("keyUp", "Alt")
+    wait_js(browser, "!!document.fullscreenElement", "full screen after Alt+Enter")
+    click(1)
+    click(2)
+    wait_js(browser, "!document.fullscreenElement", "back from full screen after a double click")
+    expect_menu_stays(screen, "the menu after the double click")
+    # A single click that takes the pointer (leaving full screen may have let it go again).
+    browser.evaluate("document.exitPointerLock(); 1")
+    wait_js(browser, "!document.pointerLockElement", "the pointer free again")
+    time.sleep(1.2)  # browsers refuse the lock for a moment after it was let go
+    click(1)
+    wait_js(browser, locked, "the pointer taken by a click")
+    expect_menu_stays(screen, "the menu after the click that took the pointer")
+    # The pointer taken: a click picks "SPIEL STARTEN".
+    click(1)
+    screen.wait_text(36, 2, "PUNKTE:       0", "a game started by a click")
+
+
 def run_test(args, workdir):
     server = start_server(args.web)
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     browser = Browser(workdir, 800, 600)
     try:
         screen = Screen(browser, workdir, args.xwd_pixel, args.sprites)
+        browser.call("Network.enable")
         first = load_page(browser, url)
         log("first picture %.0f ms after the navigation started" % first)
+        # Everything the page asks for is there, its icon too.
+        missing = [r for r in browser.responses if r[0] >= 400]
+        if missing:
+            raise Failure("loading the page: %s" % missing)
 
-        # One canvas, at scale 1, filling the 800 x 600 window, no scroll bars.
+        # One canvas of 800 x 600 pixels filling the 800 x 600 window, no scroll bars.
         layout = browser.evaluate(
-            "(function(){var r=document.getElementById('canvas').getBoundingClientRect();"
+            "(function(){var c=document.getElementById('canvas'),r=c.getBoundingClientRect();"
             "return [innerWidth,innerHeight,devicePixelRatio,r.left,r.top,r.width,r.height,"
-            "document.documentElement.scrollWidth,document.documentElement.scrollHeight,"
+            "c.width,c.height,document.documentElement.scrollWidth,"
+            "document.documentElement.scrollHeight,"
             "document.getElementsByTagName('canvas').length];})()")
-        if layout != [800, 600, 1, 0, 0, 800, 600, 800, 600, 1]:
-            raise Failure("page layout [inner w, h, ratio, canvas x, y, w, h, scroll w, h, "
-                          "canvases]: %s" % layout)
+        if layout != [800, 600, 1, 0, 0, 800, 600, 800, 600, 800, 600, 1]:
+            raise Failure("page layout [inner w, h, ratio, canvas x, y, w, h, pixels w, h, "
+                          "scroll w, h, canvases]: %s" % layout)
         width, height = screen.take()
         if (width, height) != (800, 600):
             raise Failure("screenshot of %dx%d, want 800x600" % (width, height))
@@ -418,7 +544,10 @@ def run_test(args, workdir):
         browser.hold("Escape")
         # The 3 s pause, the 5 s game-over show and the wipe come first.
         screen.wait_text(20, 35, "Namen bitte eingeben? ", "the name entry", timeout=30)
-        browser.type("Tester")
+        # Typed keys, then text as an input method sends it.
+        browser.type("Te")
+        screen.wait_text(20, 35, "Namen bitte eingeben? Te", "the typed keys")
+        browser.call("Input.insertText", text="ster")
         screen.wait_text(20, 35, "Namen bitte eingeben? Tester", "the typed name")
         browser.hold("Enter", 0.05)
         screen.wait_text(14, 37, "Tester            ", "the name in the menu's list")
@@ -440,27 +569,9 @@ def run_test(args, workdir):
         expect_menu(screen, "the menu after the new start")
         screen.expect("the name after the new start", screen.text_at(14, 37, "Tester            "))
 
-        # Full screen on Alt+Enter, back on a double click.
-        browser.key("keyDown", "Alt")
-        browser.key("keyDown", "Enter", alt=True)
-        browser.key("keyUp", "Enter", alt=True)
-        browser.key("keyUp", "Alt")
-        wait_js(browser, "!!document.fullscreenElement", "full screen after Alt+Enter")
-        for clicks in (1, 2):
-            for kind in ("mousePressed", "mouseReleased"):
-                browser.call("Input.dispatchMouseEvent", type=kind, x=400, y=300, button="left",
-                             clickCount=clicks)
-        wait_js(browser, "!document.fullscreenElement", "back from full screen after a double click")
-
-        # A larger window: the largest whole multiple that fits, centred, still sharp.
-        browser.size_window(1700, 1250)
-        wait_js(browser, "document.getElementById('canvas').getBoundingClientRect().width == 1600",
-                "the page at scale 2")
-        layout = browser.evaluate(
-            "(function(){var c=document.getElementById('canvas'),r=c.getBoundingClientRect();"
-            "return [r.left,r.top,r.width,r.height,getComputedStyle(c).imageRendering];})()")
-        if layout != [50, 25, 1600, 1200, "pixelated"]:
-            raise Failure("in a 1700x1250 window [x, y, w, h, rendering]: %s" % layout)
+        check_text_from_input_methods(browser, screen)
+        check_scaling(browser, screen)
+        check_clicks(browser, screen)
         errors = [c for c in browser.console if c.startswith("exception")]
         if errors:
             raise Failure("exceptions in the page: %s" % errors)
@@ -502,14 +613,14 @@ def run_measure(args, workdir):
         time.sleep(3.0)
         level_share = share(5.0)
         size = sum(os.path.getsize(os.path.join(args.web, f)) for f in os.listdir(args.web)
-                   if f.startswith("index."))
+                   if f.startswith("index.") or f == "favicon.ico")
         print("first menu picture after navigation: median %.0f ms, min %.0f, max %.0f (%d loads)"
               % (statistics.median(times), min(times), max(times), len(times)))
         print("main thread busy: %.1f %% of a core idling in the menu, %.1f %% standing in level 1"
               % (100 * menu_share, 100 * level_share))
         print("download: %d bytes (%.2f MB): %s" % (size, size / 1e6, ", ".join(
             "%s %d" % (f, os.path.getsize(os.path.join(args.web, f)))
-            for f in sorted(os.listdir(args.web)) if f.startswith("index."))))
+            for f in sorted(os.listdir(args.web)) if f.startswith("index.") or f == "favicon.ico")))
     finally:
         browser.close()
         server.shutdown()

@@ -7,8 +7,8 @@
 protocol, with the helpers of browser_test.py.
 
 Loads editor.html from a local server, paints two apples with the mouse right of the
-player's start of level 1, saves with Ctrl+S into the browser's storage (IndexedDB), and then
-loads the game page index.html, whose level 1 shows the two apples beside the player.
+player's start of level 1 and a third on a page scaled to twice its size, saves with Ctrl+S into the browser's storage (IndexedDB), and then
+loads the game page index.html, whose level 1 shows the three apples beside the player.
 
     tests/web/editor_test.py --web build-web --xwd-pixel build/tools/xwd_pixel
 
@@ -46,6 +46,26 @@ def ctrl_key(browser, letter):
                      nativeVirtualKeyCode=ord(letter.upper()), modifiers=2)
 
 
+def paint_on_scaled_page(browser, screen, apple):
+    """The free pointer on a page that is scaled and placed with borders: 850 x 625 CSS pixels
+    at device pixel ratio 2 are 1700 x 1250 screen pixels, the page at scale 2 with borders of
+    50 and 25 of them, so page pixel (x, y) is at CSS pixel (25 + x, 12.5 + y). A click on
+    page pixel (415, 250) paints the cell right of the two apples. Ends at 800 x 600."""
+    screen.expect("no apple yet right of the two", not screen.check(400, 240, "bmp", apple))
+    browser.size_window(800, 600)
+    browser.call("Emulation.setDeviceMetricsOverride", width=850, height=625,
+                 deviceScaleFactor=2, mobile=False)
+    bt.wait_js(browser, "document.getElementById('canvas').width == 1700",
+               "the canvas at 1700 x 1250 pixels")
+    time.sleep(0.3)  # the layout, at the next sleep when only the ratio changed
+    click(browser, 25 + 415, 12.5 + 250)
+    mouse(browser, "mouseMoved", 700, 500)
+    browser.call("Emulation.clearDeviceMetricsOverride")
+    bt.wait_js(browser, "document.getElementById('canvas').width == 800", "back to 800 x 600")
+    screen.wait("the apple painted on the scaled page",
+                lambda: screen.check(400, 240, "bmp", apple))
+
+
 def run_test(args, workdir):
     server = bt.start_server(args.web)
     base = "http://127.0.0.1:%d/" % server.server_address[1]
@@ -70,6 +90,7 @@ def run_test(args, workdir):
         screen.wait("the painted apples",
                     lambda: screen.check(320, 240, "bmp", sprite("apfel.bmp")) or
                     screen.check(360, 240, "bmp", sprite("apfel.bmp")))
+        paint_on_scaled_page(browser, screen, sprite("apfel.bmp"))
         screen.expect("unsaved", screen.text_at(33, 71, "NICHT GESPEICHERT"))
         bt.wait_js(browser, "Module.unsavedWork === true", "the page asks before it is left")
 
@@ -86,6 +107,8 @@ def run_test(args, workdir):
                     lambda: screen.check(400, 280, "bmp", sprite("apfel.bmp")))
         screen.expect("the second painted apple in the game",
                       screen.check(440, 280, "bmp", sprite("apfel.bmp")))
+        screen.expect("the apple painted on the scaled page, in the game",
+                      screen.check(480, 280, "bmp", sprite("apfel.bmp")))
         errors = [c for c in browser.console if c.startswith("exception")]
         if errors:
             raise bt.Failure("exceptions in the page: %s" % errors)
