@@ -198,8 +198,8 @@ EM_JS(void, web_clear_canvas, (), {
     g.fillRect(0, 0, c.width, c.height);
 });
 
-// The touch screen's buttons at their places (CSS pixels), or hidden. The page's rectangle
-// and its area in the canvas's pixels are noted for tests.
+// The touch screen's buttons at their places (CSS pixels: left, top, width, height of Esc's,
+// then of the sound key's), or hidden.
 EM_JS(void, web_place_buttons, (int shown, const double* at), {
     var place = function(id, k) {
         var b = document.getElementById(id);
@@ -216,6 +216,7 @@ EM_JS(void, web_place_buttons, (int shown, const double* at), {
     place('touch-sound', 4);
 });
 
+// For tests: the page's rectangle and the area it was placed in, in the canvas's pixels.
 EM_JS(void, web_note_layout, (const int* rect), {
     Module.pageRect = Array.from(HEAP32.subarray(rect >> 2, (rect >> 2) + 4));
     Module.pageArea = Array.from(HEAP32.subarray((rect >> 2) + 4, (rect >> 2) + 8));
@@ -367,7 +368,6 @@ EM_JS(void, web_listen_page, (), {
     var touchOn = function() {
         if (Module.touchScreen) return;
         Module.touchScreen = true;
-        document.body.classList.add('touch');
         _web_touch_screen();
     };
     if (window.matchMedia && matchMedia('(pointer: coarse)').matches) touchOn();
