@@ -31,12 +31,10 @@ Uses the browser, server and screenshot helpers of browser_test.py beside it.
 """
 import argparse
 import base64
+import contextlib
 import json
 import os
-import shutil
-import signal
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -195,9 +193,26 @@ def check_layout(browser, workdir, xwd_pixel, page_screen, size, name):
 
 # --- the parts -----------------------------------------------------------------------------------
 
-def run_touch(args, workdir, url):
+@contextlib.contextmanager
+def page_session(workdir, name):
+    """A browser for one part of the test: no exception in its page by the end, its console
+    shown on a failure, closed in any case."""
     browser = bt.Browser(workdir, 800, 600)
     try:
+        yield browser
+        errors = [c for c in browser.console if c.startswith("exception")]
+        if errors:
+            raise Failure("exceptions in the page: %s" % errors)
+        log("%s: ok" % name)
+    except Exception:
+        log("console of the page:\n  " + "\n  ".join(browser.console[-30:]))
+        raise
+    finally:
+        browser.close()
+
+
+def run_touch(args, workdir, url):
+    with page_session(workdir, "touch") as browser:
         phone(browser, LANDSCAPE)
         page = PageScreen(browser, workdir, args.xwd_pixel, args.sprites)
         bt.load_page(browser, url)
@@ -246,15 +261,6 @@ def run_touch(args, workdir, url):
         page.wait_text(14, 37, "Tipper            ", "the name in the menu's list")
         page.expect("the points in the list", page.text_at(14, 55, "     5"))
         bt.wait_js(browser, "!(%s)" % field, "the hidden field without the focus after the line")
-        errors = [c for c in browser.console if c.startswith("exception")]
-        if errors:
-            raise Failure("exceptions in the page: %s" % errors)
-        log("touch: ok")
-    except Exception:
-        log("console of the page:\n  " + "\n  ".join(browser.console[-30:]))
-        raise
-    finally:
-        browser.close()
 
 
 # A pad of the standard mapping whose state the test sets; getGamepads lists it while it is
@@ -279,8 +285,7 @@ SCRIPTED_PAD = """
 
 
 def run_gamepad(args, workdir, url):
-    browser = bt.Browser(workdir, 800, 600)
-    try:
+    with page_session(workdir, "gamepad") as browser:
         browser.call("Page.addScriptToEvaluateOnNewDocument", source=SCRIPTED_PAD)
         screen = PageScreen(browser, workdir, args.xwd_pixel, args.sprites)
         bt.load_page(browser, url)
@@ -322,15 +327,6 @@ def run_gamepad(args, workdir, url):
         if playfield(screen.rgb) != playfield(stopped):
             raise Failure("the player walked on after the pad was unplugged (screenshot %s)"
                           % screen.shot)
-        errors = [c for c in browser.console if c.startswith("exception")]
-        if errors:
-            raise Failure("exceptions in the page: %s" % errors)
-        log("gamepad: ok")
-    except Exception:
-        log("console of the page:\n  " + "\n  ".join(browser.console[-30:]))
-        raise
-    finally:
-        browser.close()
 
 
 def playfield(rgb, width=800):
@@ -360,32 +356,9 @@ def run_test(args, workdir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--web", default=os.path.join(bt.SOURCE, "build-web"))
-    parser.add_argument("--xwd-pixel", default=os.path.join(bt.SOURCE, "build", "tools", "xwd_pixel"))
-    parser.add_argument("--sprites", default=os.path.join(bt.SOURCE, "Sprites"))
+    bt.common_arguments(parser)
     parser.add_argument("--part", choices=("all", "touch", "gamepad"), default="all")
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    if not os.path.exists(os.path.join(args.web, "index.html")):
-        log("not built: %s/index.html (tools/build_web.sh)" % args.web)
-        return 1
-    workdir = tempfile.mkdtemp(prefix="grabo_web_phone.")
-    ok = False
-    try:
-        run_test(args, workdir)
-        ok = True
-    except Failure as e:
-        log("FAIL: %s" % e)
-    finally:
-        if args.keep or not ok:
-            log("files kept in " + workdir)
-            for f in os.listdir(workdir):
-                if f.startswith("profile."):
-                    shutil.rmtree(os.path.join(workdir, f), ignore_errors=True)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    return 0 if ok else 1
+    return bt.run_in_workdir(parser.parse_args(), "grabo_web_phone.", run_test)
 
 
 if __name__ == "__main__":
