@@ -44,6 +44,7 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
 from browser_test import (TIMEOUT, Browser, Failure, QuietHandler, Screen, Server, expect_menu,
                           load_page, log, wait_js)
 from link_test import LEVEL, TITLE, link_of
