@@ -15,7 +15,9 @@
 // can be had; the game then runs on without one, drawing into the page only.
 bool host_open_screen(int width, int height);
 
-// Shows the page: width x height pixels, row by row, 0xAARRGGBB (alpha ignored).
+// Shows the page: width x height pixels, row by row, 0xAARRGGBB (alpha ignored). Only the
+// rows screen_drawn_top..screen_drawn_bottom (platform/screen.h) can differ from the page of
+// the last call; a host may look for changes there alone.
 void host_present(const uint32_t* pixels);
 
 // How often the page is presented while it is unlocked (the display's refresh period).

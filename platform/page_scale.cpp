@@ -16,21 +16,51 @@
 #define PAGE_SCALE_AVX2 1
 #endif
 
+namespace {
+
+// Whether two rows of pixels are the same. The C library's memcmp, but in WebAssembly
+// sixteen pixels at a time without a branch among them: Emscripten's memcmp goes byte by
+// byte, and a whole unchanged page took it some 0.6 ms in the browser.
+bool same_row(const uint32_t* a, const uint32_t* b, size_t n) {
+#if defined(__EMSCRIPTEN__)
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        uint64_t diff = 0;
+        for (size_t k = 0; k < 16; k += 2) {
+            uint64_t x, y;
+            std::memcpy(&x, a + i + k, 8);
+            std::memcpy(&y, b + i + k, 8);
+            diff |= x ^ y;
+        }
+        if (diff != 0) return false;
+    }
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+#else
+    return std::memcmp(a, b, n * sizeof(uint32_t)) == 0;
+#endif
+}
+
+}  // namespace
+
 bool page_take_changed_rows(std::vector<uint32_t>& shown, const uint32_t* pixels, int page_w,
-                            int page_h, int* top, int* bottom) {
+                            int page_h, int* top, int* bottom, int look_top, int look_bottom) {
     if (!pixels || page_w <= 0 || page_h <= 0) return false;
     const size_t row_pixels = size_t(page_w);
     const size_t row_bytes = row_pixels * sizeof(uint32_t);
-    int t = 0, b = page_h - 1;
+    int t = std::max(look_top, 0), b = std::min(look_bottom, page_h - 1);
     if (shown.size() != row_pixels * size_t(page_h)) {
+        t = 0;
+        b = page_h - 1;
         shown.assign(pixels, pixels + row_pixels * size_t(page_h));
     } else {
-        while (t <= b && std::memcmp(&shown[size_t(t) * row_pixels],
-                                     pixels + size_t(t) * row_pixels, row_bytes) == 0)
+        while (t <= b && same_row(&shown[size_t(t) * row_pixels], pixels + size_t(t) * row_pixels,
+                                  row_pixels))
             ++t;
         if (t > b) return false;
-        while (std::memcmp(&shown[size_t(b) * row_pixels], pixels + size_t(b) * row_pixels,
-                           row_bytes) == 0)
+        while (
+            same_row(&shown[size_t(b) * row_pixels], pixels + size_t(b) * row_pixels, row_pixels))
             --b;
         std::memcpy(&shown[size_t(t) * row_pixels], pixels + size_t(t) * row_pixels,
                     size_t(b - t + 1) * row_bytes);

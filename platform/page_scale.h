@@ -15,9 +15,11 @@
 
 // Compares the page with the copy last shown, brings the copy up to date and gives the
 // changed rows as top..bottom (inclusive). Returns false when nothing changed. An empty or
-// wrongly sized copy counts as all rows changed.
+// wrongly sized copy counts as all rows changed. Only rows look_top..look_bottom are looked
+// at (the rest are known to be unchanged: the rows drawn on since the last picture).
 bool page_take_changed_rows(std::vector<uint32_t>& shown, const uint32_t* pixels, int page_w,
-                            int page_h, int* top, int* bottom);
+                            int page_h, int* top, int* bottom, int look_top = 0,
+                            int look_bottom = 1 << 30);
 
 // Scaling the page into an output of any size: a whole multiple by nearest neighbour, the
 // remaining fraction smoothed (sharp-bilinear), so every page pixel looks the same size.

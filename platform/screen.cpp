@@ -14,15 +14,31 @@
 uint32_t screen_pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
 uint32_t screen_lock_count = 0;
 bool screen_dirty = false;
+int32_t screen_drawn_top = 0;
+int32_t screen_drawn_bottom = SCREEN_HEIGHT - 1;
 
 static bool screen_has_display = false;
+
+void screen_mark_drawn(int64_t top, int64_t bottom) {
+    screen_dirty = true;
+    top = std::max<int64_t>(top, 0);
+    bottom = std::min<int64_t>(bottom, SCREEN_HEIGHT - 1);
+    if (top > bottom) return;
+    screen_drawn_top = std::min(screen_drawn_top, int32_t(top));
+    screen_drawn_bottom = std::max(screen_drawn_bottom, int32_t(bottom));
+}
+
+static void forget_drawn_rows() {
+    screen_drawn_top = SCREEN_HEIGHT;
+    screen_drawn_bottom = -1;
+}
 
 void screen_open() {
     std::fill(std::begin(screen_pixels), std::end(screen_pixels), COLOR_BACKGROUND);
     screen_lock_count = 0;
     text_locate(1, 1);
     screen_has_display = host_open_screen(SCREEN_WIDTH, SCREEN_HEIGHT);
-    screen_dirty = true;
+    screen_mark_drawn(0, SCREEN_HEIGHT - 1);
     present_page();
 }
 
@@ -38,14 +54,18 @@ void screen_unlock() {
 
 void present_page() {
     if (screen_lock_count != 0) return;
-    if (screen_has_display && !clock_simulating()) host_present(screen_pixels);
+    // (Rows drawn while no host is handed the page stay marked until one is.)
+    if (screen_has_display && !clock_simulating()) {
+        host_present(screen_pixels);
+        forget_drawn_rows();
+    }
     screen_dirty = false;
 }
 
 void clear_screen() {
     std::fill(std::begin(screen_pixels), std::end(screen_pixels), COLOR_BACKGROUND);
     text_locate(1, 1);
-    screen_dirty = true;
+    screen_mark_drawn(0, SCREEN_HEIGHT - 1);
 }
 
 Image image_create(int32_t width, int32_t height, uint32_t fill) {
@@ -94,7 +114,7 @@ void draw_image(int32_t x, int32_t y, const Image& image) {
         uint32_t* dst = screen_pixels + size_t(y + j) * SCREEN_WIDTH + size_t(x + c.i0);
         std::memcpy(dst, src, count * 4);
     }
-    screen_dirty = true;
+    screen_mark_drawn(int64_t(y) + c.j0, int64_t(y) + c.j1 - 1);
 }
 
 void draw_image_xor(int32_t x, int32_t y, const Image& image) {
@@ -107,7 +127,7 @@ void draw_image_xor(int32_t x, int32_t y, const Image& image) {
         const int32_t count = c.i1 - c.i0;
         for (int32_t i = 0; i < count; ++i) dst[i] ^= src[i];
     }
-    screen_dirty = true;
+    screen_mark_drawn(int64_t(y) + c.j0, int64_t(y) + c.j1 - 1);
 }
 
 static void put_pixel(int64_t x, int64_t y, uint32_t colour) {
@@ -132,7 +152,7 @@ static void draw_vline(int64_t x, int64_t y1, int64_t y2, uint32_t colour) {
 }
 
 void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
-    screen_dirty = true;
+    screen_mark_drawn(std::min(y1, y2), std::max(y1, y2));
     if (y1 == y2) return draw_hline(x1, x2, y1, colour);
     if (x1 == x2) return draw_vline(x1, y1, y2, colour);
     // Pixel k (k = 0..n) of the line: the major coordinate moves by one at every step, the
@@ -180,12 +200,14 @@ void draw_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
     draw_hline(x1, x2, y2, colour);
     draw_vline(x1, y1, y2, colour);
     draw_vline(x2, y1, y2, colour);
-    screen_dirty = true;
+    screen_mark_drawn(std::min(y1, y2), std::max(y1, y2));
 }
 
 void screen_reset() {
     std::fill(std::begin(screen_pixels), std::end(screen_pixels), COLOR_BACKGROUND);
     screen_lock_count = 0;
     screen_dirty = false;
+    screen_drawn_top = 0;
+    screen_drawn_bottom = SCREEN_HEIGHT - 1;
     screen_has_display = false;
 }

@@ -33,6 +33,12 @@ extern uint32_t screen_pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
 extern uint32_t screen_lock_count;
 // Set by every drawing operation; cleared when the page has been presented.
 extern bool screen_dirty;
+// The page rows drawn on since the host was last handed the page, screen_drawn_top to
+// screen_drawn_bottom (none while top > bottom): a host need look for changes only there.
+extern int32_t screen_drawn_top;
+extern int32_t screen_drawn_bottom;
+// Marks rows top..bottom (clipped to the page) drawn on, and the page changed.
+void screen_mark_drawn(int64_t top, int64_t bottom);
 
 inline uint32_t screen_pixel(int x, int y) { return screen_pixels[y * SCREEN_WIDTH + x]; }
 

@@ -37,6 +37,7 @@ static void draw_glyph(int row, int column, uint8_t code) {
         for (int x = 0; x < 8; ++x)
             dst[x] = (bits & (0x80 >> x)) ? COLOR_FOREGROUND : COLOR_BACKGROUND;
     }
+    screen_mark_drawn((row - 1) * 16, row * 16 - 1);
 }
 
 // The page moves up one text row; the bottom text row becomes background. The 8 pixel rows
@@ -47,6 +48,7 @@ static void scroll_page() {
                  sizeof(uint32_t) * size_t(SCREEN_WIDTH * SCREEN_HEIGHT - row_pixels));
     uint32_t* bottom = screen_pixels + (TEXT_ROWS - 1) * row_pixels;
     for (int i = 0; i < row_pixels; ++i) bottom[i] = COLOR_BACKGROUND;
+    screen_mark_drawn(0, TEXT_ROWS * 16 - 1);
     text_row = TEXT_ROWS;
     text_column = 1;
     text_scroll_pending = false;

@@ -285,3 +285,39 @@ TEST(PageScale, TakeChangedRows) {
         EXPECT_EQ(shown, c.page) << c.what << ": the copy is brought up to date";
     }
 }
+
+// Only the rows looked at are compared (the rows drawn on since the last picture); a copy
+// that does not fit still gives the whole page.
+TEST(PageScale, TakeChangedRowsLooksWhereItIsTold) {
+    const int w = 19, h = 8;  // a row longer than the blocks compared at once
+    const std::vector<uint32_t> base = random_page(w, h, 5);
+    std::vector<uint32_t> page = base;
+    page[size_t(2) * w + 18] ^= 1;  // the last pixel of row 2
+    page[size_t(6) * w + 0] ^= 1;   // the first of row 6
+    const struct {
+        const char* what;
+        std::vector<uint32_t> shown;
+        int look_top, look_bottom;
+        bool any;
+        int top, bottom;
+    } cases[] = {
+        {"the whole page", base, 0, h - 1, true, 2, 6},
+        {"rows 3 to 5, unchanged", base, 3, 5, false, 0, 0},
+        {"rows 0 to 4", base, 0, 4, true, 2, 2},
+        {"rows 5 to 99, clipped", base, 5, 99, true, 6, 6},
+        {"none", base, h, -1, false, 0, 0},
+        {"no copy yet", {}, 3, 5, true, 0, h - 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> shown = c.shown;
+        int top = -1, bottom = -1;
+        EXPECT_EQ(page_take_changed_rows(shown, page.data(), w, h, &top, &bottom, c.look_top,
+                                         c.look_bottom),
+                  c.any)
+            << c.what;
+        if (c.any) {
+            EXPECT_EQ(top, c.top) << c.what;
+            EXPECT_EQ(bottom, c.bottom) << c.what;
+        }
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "platform/screen.h"
@@ -204,4 +205,62 @@ TEST(Screen, LockHoldsPresentationUntilTheLastUnlock) {
     text_print("x", false);
     clear_screen();
     EXPECT_EQ(page(), std::vector<uint32_t>(SCREEN_WIDTH * SCREEN_HEIGHT, COLOR_BACKGROUND));
+}
+
+// Every drawing operation marks the rows it drew on, so a host that looks for changes only
+// there misses none; the mark lasts until the host is handed the page.
+TEST(Screen, DrawnRowsHoldEveryChangeUntilPresented) {
+    const Image image = numbered_image(20, 30);
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        int top, bottom;  // the rows marked, exactly
+    } cases[] = {
+        {"an image", [&] { draw_image(100, 200, image); }, 200, 229},
+        {"an image over the top edge", [&] { draw_image(5, -10, image); }, 0, 19},
+        {"an image over the bottom edge", [&] { draw_image(5, 590, image); }, 590, 599},
+        {"an image off the page", [&] { draw_image(5, 600, image); }, SCREEN_HEIGHT, -1},
+        {"an image by xor", [&] { draw_image_xor(700, 50, image); }, 50, 79},
+        {"a line upwards, off the page", [&] { draw_line(10, 700, 400, 300, 0x42u); }, 300, 599},
+        {"a box", [&] { draw_box(30, 40, 10, 20, 0x42u); }, 20, 40},
+        {"a character in text row 3",
+         [&] {
+             text_locate(3, 1);
+             text_print("A", false);
+         },
+         32, 47},
+        {"text scrolling the page",
+         [&] {
+             text_locate(TEXT_ROWS, 1);
+             text_print("A", true);
+             text_print("B", false);
+         },
+         0, TEXT_ROWS * 16 - 1},
+        {"clearing", [] { clear_screen(); }, 0, SCREEN_HEIGHT - 1},
+    };
+    for (const auto& c : cases) {
+        reset_all();
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)  // every row its own
+            std::fill_n(screen_pixels + y * SCREEN_WIDTH, SCREEN_WIDTH, 0xFF000000u | uint32_t(y));
+        present_page();
+        const std::vector<uint32_t> before = page();
+        c.draw();
+        EXPECT_EQ(screen_drawn_top, c.top) << c.what;
+        EXPECT_EQ(screen_drawn_bottom, c.bottom) << c.what;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            if (!std::equal(before.begin() + y * SCREEN_WIDTH,
+                            before.begin() + (y + 1) * SCREEN_WIDTH,
+                            screen_pixels + y * SCREEN_WIDTH)) {
+                EXPECT_TRUE(y >= screen_drawn_top && y <= screen_drawn_bottom)
+                    << c.what << ": row " << y << " changed outside the marked rows";
+            }
+        // Locked, the page is not handed over: the mark stays and grows.
+        screen_lock();
+        draw_image(0, 580, image);
+        present_page();
+        EXPECT_EQ(screen_drawn_bottom, SCREEN_HEIGHT - 1) << c.what;
+        EXPECT_EQ(screen_drawn_top, std::min(c.top, 580)) << c.what;
+        screen_unlock();
+        EXPECT_GT(screen_drawn_top, screen_drawn_bottom) << c.what << ": none after presenting";
+    }
 }

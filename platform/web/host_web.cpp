@@ -17,16 +17,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/gamepad.h"
 #include "platform/gamepad_web.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/page_scale.h"
+#include "platform/timer_wait.h"
 #include "platform/touch_layout.h"
 #include "platform/touch_stick.h"
 #include "platform/trace.h"
 #include "platform/web/host_web.h"
+
+// The page rows drawn on since the last present (platform/screen.h, whose screen_open() the
+// names here would clash with).
+extern int32_t screen_drawn_top;
+extern int32_t screen_drawn_bottom;
 
 namespace {
 
@@ -105,20 +112,17 @@ bool pads_seen = false;
 constexpr double YIELD_AT_LEAST_EVERY = 0.1;
 double last_yield = 0.0;
 
-// Timers fire a millisecond or more late, and browsers hold timers set from timers to at least
-// 4 ms: a timer sleeps until this long before the end of a wait, and only when that leaves it
-// at least the minimum. The rest is spent in zero-delay yields, but not the last stretch,
-// which the game spins on the clock: a yield can take a few tenths of a millisecond, and
-// one that lets the browser draw a frame (after pixels went to the canvas) a millisecond
-// or several. Such a yield is made early in a wait; should none fit in for long, the frame
-// is drawn anyway, so that the page is seen to change.
-constexpr double TIMER_EARLY = 4e-3;
-constexpr int TIMER_MINIMUM_MS = 4;
-constexpr double NO_YIELD_BEFORE = 1.2e-3;
+// A wait sleeps on one timer, set early by about as much as the timer has lately been late,
+// short waits are yielded (platform/timer_wait.h), and the game spins the last stretch. The
+// browser draws a frame (after pixels went to the canvas) only in its turn, and drawing can
+// take a millisecond or more: in a short wait it has a turn only while at least
+// NO_FRAME_BEFORE is left, and should none fit in for long, the frame is drawn anyway, so that
+// the page is seen to change.
 constexpr double NO_FRAME_BEFORE = 3e-3;
 constexpr double FRAME_AT_LEAST_EVERY = 0.05;
 bool frame_due = false;  // pixels went to the canvas since the last yield
 double frame_due_since = 0.0;
+TimerLateness timer_lateness;
 
 // Presents while a frame is due only gather the changed page rows: the browser shows none of
 // them before that frame, so they go to the canvas together just before the next yield.
@@ -183,10 +187,13 @@ EM_JS(void, web_size_canvas, (int w, int h), {
 });
 
 // Rows first .. first + rows - 1 of the canvas, columns x .. x + w - 1, from its pixels
-// (width pixels a row, R, G, B, A bytes).
+// (width pixels a row, R, G, B, A bytes). The canvas is desynchronized from the page's own
+// drawing: a changed canvas is shown without a frame of the whole page on the main thread,
+// which took some 1.5 ms each time in Chromium (browsers without it ignore the wish).
 EM_JS(void, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
     var c = document.getElementById('canvas');
-    var g = Module.canvasContext || (Module.canvasContext = c.getContext('2d', {alpha: false}));
+    var g = Module.canvasContext ||
+            (Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true}));
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + first * width * 4, rows * width * 4);
     g.putImageData(new ImageData(bytes, width, rows), 0, first, x, 0, w, rows);
 });
@@ -423,11 +430,38 @@ EM_JS(void, web_typing_field, (int on), {
 });
 
 // A sleep of `ms` milliseconds that input ends early (web_wake, from the event callbacks), as
-// the seam asks of host_wait_events.
-EM_ASYNC_JS(void, web_sleep_until_input, (int ms), {
-    await new Promise(function(resolve) {
-        var timer = setTimeout(function() { Module.wakeUp = null; resolve(); }, ms);
-        Module.wakeUp = function() { clearTimeout(timer); Module.wakeUp = null; resolve(); };
+// the seam asks of host_wait_events. Returns 1 when the timer ended it, 0 when input did.
+// Browsers hold a timer set from a timer's task to 4 ms at least once such tasks nest five
+// deep, as they do when every wait of the game is a timer: the scheduler's delayed tasks
+// are not held so; where it is missing, the timer's end is passed on through a message, and
+// the game goes on outside the timer's task. (A timer whose sleep input ended finds another
+// sleep's number and does nothing: cancelling through a TaskController costs more.)
+EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
+    Module.sleeps = (Module.sleeps || 0) + 1;
+    var number = Module.sleeps;
+    return await new Promise(function(resolve) {
+        var done = function(byTimer) {
+            if (Module.sleeping !== number) return;
+            Module.sleeping = 0;
+            Module.wakeUp = null;
+            resolve(byTimer);
+        };
+        var timerEnded = function() { done(1); };
+        Module.sleeping = number;
+        Module.wakeUp = function() { done(0); };
+        if (window.scheduler && scheduler.postTask) {
+            scheduler.postTask(timerEnded, {delay: ms});
+        } else {
+            if (!Module.timerChannel) {
+                Module.timerChannel = new MessageChannel();
+                Module.timerEnds = [];
+                Module.timerChannel.port1.onmessage = function() { Module.timerEnds.shift()(); };
+            }
+            setTimeout(function() {
+                Module.timerEnds.push(timerEnded);
+                Module.timerChannel.port2.postMessage(0);
+            }, ms);
+        }
     });
 });
 EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
@@ -435,6 +469,7 @@ EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
 // A yield that comes back as soon as the browser has run what is pending, without the
 // minimum delay that browsers put on timers set from timers.
 EM_ASYNC_JS(void, web_yield, (), {
+    Module.yields = (Module.yields || 0) + 1;
     if (!Module.yieldChannel) {
         Module.yieldChannel = new MessageChannel();
         Module.yieldWaiters = [];
@@ -922,8 +957,12 @@ void host_present(const uint32_t* pixels) {
     if (!pixels || !screen_open) return;
     // The game marks the page changed whenever it draws, even the same picture again: only
     // rows that really changed are scaled and go to the canvas, an unchanged page not at all.
+    // Only the rows drawn on since the last present are compared (the menu redraws its
+    // marker ten times a second: a whole page took some 0.4 ms).
     int top = 0, bottom = 0;
-    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom)) return;
+    if (!page_take_changed_rows(shown_page, pixels, page_width, page_height, &top, &bottom,
+                                screen_drawn_top, screen_drawn_bottom))
+        return;
     const size_t row_pixels = size_t(page_width);
     if (page_rgba.size() != row_pixels * size_t(page_height)) {
         page_rgba.resize(row_pixels * size_t(page_height));
@@ -955,11 +994,44 @@ double host_clock() {
     return (emscripten_get_now() - clock_start) * 1e-3;
 }
 
+namespace {
+
+// The browser has had its turn: it drew any frame that was due.
+void turn_taken() {
+    last_yield = host_clock();
+    frame_due = false;
+}
+
+// The browser's turn now, without a delay; rows waiting for it go to the canvas first.
+void take_turn() {
+    put_pending();
+    web_yield();
+    turn_taken();
+}
+
+// Asleep on the timer for `ms` milliseconds, or until input; how late the timer fired is
+// noted for the next sleeps.
+void sleep_on_timer(int ms) {
+    const double asleep = host_clock();
+    if (web_sleep_until_input(ms))
+        timer_lateness_note(timer_lateness, host_clock() - asleep - ms * 1e-3);
+    turn_taken();
+}
+
+// Whether the browser must have its turn however short the wait: the game has not given it
+// one for long, or pixels have waited long for their frame.
+bool turn_overdue(double now) {
+    return now - last_yield > YIELD_AT_LEAST_EVERY ||
+           (frame_due && now - frame_due_since > FRAME_AT_LEAST_EVERY);
+}
+
+}  // namespace
+
 // Events arrive through the callbacks above while the game waits; here the gamepads, which
 // the browser only shows when asked, and the guard against a loop that never waits.
 void host_pump_events() {
     look_at_gamepads();
-    if (host_clock() - last_yield > YIELD_AT_LEAST_EVERY) host_wait_events(1e-3);
+    if (turn_overdue(host_clock())) take_turn();
 }
 
 // The callbacks take an event into the input state as it comes; a key or the pointer also
@@ -967,25 +1039,29 @@ void host_pump_events() {
 void host_wait_events(double seconds) {
     if (!(seconds > 0.0)) return;
     const double now = host_clock();
-    const bool guard = now - last_yield > YIELD_AT_LEAST_EVERY ||
-                       (frame_due && now - frame_due_since > FRAME_AT_LEAST_EVERY);
-    const double frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
-    if (seconds < (frame_due ? frame_before : NO_YIELD_BEFORE) && !guard) return;
     const double end = now + std::min(seconds, 1.0);
+    TimerWaitAsk ask;
+    ask.seconds = end - now;
+    // The game spins IDLE_SPIN before each deadline itself: a timer late by no more still
+    // wakes it in time.
+    ask.lead = timer_lead(timer_lateness, IDLE_SPIN);
+    ask.frame_due = frame_due;
+    ask.frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
+    ask.turn_overdue = turn_overdue(now);
+    TimerWaitPlan plan = timer_wait_plan(ask);
+    if (plan.kind == TimerWaitPlan::yield) take_turn();
+    if (plan.kind != TimerWaitPlan::sleep) return;
+    // What can wait for a sleep is done first, and the sleep is the shorter for it (the game
+    // spins the rest, should too little be left for the timer).
     put_pending();
-    if (end - now - TIMER_EARLY >= TIMER_MINIMUM_MS * 1e-3) {
-        // What can wait for a sleep is done first, and the sleep is the shorter for it (the
-        // game spins the rest, should little be left).
-        write_trace_kept();
-        if (web_ratio_changed()) update_layout();
-        const int ms = int((end - host_clock() - TIMER_EARLY) * 1000.0);
-        if (ms < TIMER_MINIMUM_MS) return;
-        web_sleep_until_input(ms);
-    } else {
-        web_yield();
-    }
-    last_yield = host_clock();
-    frame_due = false;
+    write_trace_kept();
+    if (web_ratio_changed()) update_layout();
+    ask.seconds = end - host_clock();
+    plan = timer_wait_plan(ask);
+    if (plan.kind == TimerWaitPlan::sleep)
+        sleep_on_timer(plan.ms);
+    else if (plan.kind == TimerWaitPlan::yield)
+        take_turn();
 }
 
 void host_sleep(double seconds) {
@@ -998,8 +1074,7 @@ void host_sleep(double seconds) {
         emscripten_sleep(unsigned(ms));
     else
         web_yield();
-    last_yield = host_clock();
-    frame_due = false;
+    turn_taken();
 }
 
 void host_mouse_placed(int, int) {
