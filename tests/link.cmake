@@ -13,10 +13,7 @@ if(NOT GRABO_SANITIZE)
   # tests bring build-web/ up to date first, so they take turns.
   function(link_test_web)
     if(TEST web.browser)
-      add_test(NAME web.link COMMAND sh -c
-        "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/link_test.py --web build-web --editor '$<TARGET_FILE:graboglumps-editor>' --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(web.link PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+      web_browser_test(web.link link_test.py --editor '$<TARGET_FILE:graboglumps-editor>')
     endif()
   endfunction()
   cmake_language(DEFER CALL link_test_web)

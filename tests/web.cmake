@@ -22,33 +22,27 @@ if(NOT GRABO_SANITIZE)
       set(WEB_WEBSOCKET_FOUND TRUE)
     endif()
   endif()
+  # A script of tests/web against the web build, which it first brings up to date: the
+  # browser tests take turns with build-web/. Further arguments go to the script.
+  function(web_browser_test name script)
+    list(JOIN ARGN " " more)
+    add_test(NAME ${name} COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/${script} --web build-web ${more} --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+  endfunction()
   if(WEB_EMCC AND WEB_CHROMIUM AND WEB_WEBSOCKET_FOUND)
-    add_test(NAME web.browser COMMAND sh -c
-      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/browser_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(web.browser PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    web_browser_test(web.browser browser_test.py)
     # Two tabs sharing the high score list, and browsers without a working IndexedDB.
-    add_test(NAME web.storage COMMAND sh -c
-      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/storage_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(web.storage PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    web_browser_test(web.storage storage_test.py)
     # The level editor's page: paints, saves into IndexedDB, and the game page plays it.
-    add_test(NAME web.editor COMMAND sh -c
-      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/editor_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(web.editor PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    web_browser_test(web.editor editor_test.py)
     # Installable and offline: the manifests and icons, the service worker's cache, the game
     # and the editor (a level's link made by the desktop editor) with the server stopped, and
     # a second build replacing the first.
-    add_test(NAME web.offline COMMAND sh -c
-      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/offline_test.py --web build-web --editor '$<TARGET_FILE:graboglumps-editor>' --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(web.offline PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    web_browser_test(web.offline offline_test.py --editor '$<TARGET_FILE:graboglumps-editor>')
     # A phone held either way, played by touch alone; a scripted gamepad.
-    add_test(NAME web.phone COMMAND sh -c
-      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/phone_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(web.phone PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    web_browser_test(web.phone phone_test.py)
   else()
     message(STATUS "Browser test off: needs emcc, chromium and python3-websocket (tools/install_deps.sh test)")
   endif()

@@ -663,20 +663,21 @@ def common_arguments(parser):
     parser.add_argument("--keep", action="store_true")
 
 
-def run_in_workdir(args, prefix, run):
+def run_in_workdir(args, prefix, run, needs="index.html"):
     """run(args, workdir) in a temporary folder; the exit code. The folder goes afterwards,
-    unless the run failed or --keep asks for it (the browser's profile goes always)."""
+    unless the run failed or --keep asks for it (the browser's profile goes always). `needs`
+    is the file of the web folder without which the build is not there."""
     # A test runner's timeout ends the script with SIGTERM: the cleanup still runs.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    if not os.path.exists(os.path.join(args.web, "index.html")):
-        log("not built: %s/index.html (tools/build_web.sh)" % args.web)
+    if not os.path.exists(os.path.join(args.web, needs)):
+        log("not built: %s/%s (tools/build_web.sh)" % (args.web, needs))
         return 1
     workdir = tempfile.mkdtemp(prefix=prefix)
     ok = False
     try:
         run(args, workdir)
         ok = True
-    except Failure as e:
+    except (Failure, subprocess.SubprocessError) as e:
         log("FAIL: %s" % e)
     finally:
         if args.keep or not ok:

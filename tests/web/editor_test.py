@@ -17,10 +17,7 @@ exit (--keep keeps the screenshots).
 """
 import argparse
 import os
-import shutil
-import signal
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -125,31 +122,9 @@ def run_test(args, workdir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--web", default=os.path.join(bt.SOURCE, "build-web"))
-    parser.add_argument("--xwd-pixel", default=os.path.join(bt.SOURCE, "build", "tools", "xwd_pixel"))
-    parser.add_argument("--sprites", default=os.path.join(bt.SOURCE, "Sprites"))
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    if not os.path.exists(os.path.join(args.web, "editor.html")):
-        bt.log("not built: %s/editor.html (tools/build_web.sh)" % args.web)
-        return 1
-    workdir = tempfile.mkdtemp(prefix="grabo_web_editor.")
-    ok = False
-    try:
-        run_test(args, workdir)
-        ok = True
-    except bt.Failure as e:
-        bt.log("FAIL: %s" % e)
-    finally:
-        if args.keep or not ok:
-            bt.log("files kept in " + workdir)
-            for f in os.listdir(workdir):
-                if f.startswith("profile."):
-                    shutil.rmtree(os.path.join(workdir, f), ignore_errors=True)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    return 0 if ok else 1
+    bt.common_arguments(parser)
+    return bt.run_in_workdir(parser.parse_args(), "grabo_web_editor.", run_test,
+                             needs="editor.html")
 
 
 if __name__ == "__main__":

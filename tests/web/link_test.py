@@ -26,15 +26,14 @@ import json
 import os
 import re
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
-from browser_test import (Browser, Failure, Screen, log, start_server, wait_js)
+from browser_test import (Browser, Failure, Screen, common_arguments, log, run_in_workdir,
+                          start_server, wait_js)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -226,36 +225,12 @@ def run_measure(args, workdir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--web", default=os.path.join(SOURCE, "build-web"))
+    common_arguments(parser)
     parser.add_argument("--editor", default=os.path.join(SOURCE, "build", "graboglumps-editor"))
-    parser.add_argument("--xwd-pixel", default=os.path.join(SOURCE, "build", "tools", "xwd_pixel"))
-    parser.add_argument("--sprites", default=os.path.join(SOURCE, "Sprites"))
     parser.add_argument("--measure", type=int, default=0)
-    parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    if not os.path.exists(os.path.join(args.web, "editor.html")):
-        log("not built: %s/editor.html (tools/build_web.sh)" % args.web)
-        return 1
-    workdir = tempfile.mkdtemp(prefix="grabo_web.")
-    ok = False
-    try:
-        if args.measure:
-            run_measure(args, workdir)
-        else:
-            run_test(args, workdir)
-        ok = True
-    except (Failure, subprocess.SubprocessError) as e:
-        log("FAIL: %s" % e)
-    finally:
-        if args.keep or not ok:
-            log("files kept in " + workdir)
-            for f in os.listdir(workdir):
-                if f.startswith("profile."):
-                    shutil.rmtree(os.path.join(workdir, f), ignore_errors=True)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    return 0 if ok else 1
+    return run_in_workdir(args, "grabo_web.", run_measure if args.measure else run_test,
+                          needs="editor.html")
 
 
 if __name__ == "__main__":

@@ -36,17 +36,15 @@ import json
 import os
 import re
 import shutil
-import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
 sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
-from browser_test import (TIMEOUT, Browser, Failure, QuietHandler, Screen, Server, expect_menu,
-                          load_page, log, wait_js)
+from browser_test import (TIMEOUT, Browser, Failure, QuietHandler, Screen, Server, common_arguments,
+                          expect_menu, load_page, log, run_in_workdir, wait_js)
 from link_test import LEVEL, TITLE, link_of
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -336,32 +334,9 @@ def run_test(args, workdir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--web", default=os.path.join(SOURCE, "build-web"))
+    common_arguments(parser)
     parser.add_argument("--editor", default=os.path.join(SOURCE, "build", "graboglumps-editor"))
-    parser.add_argument("--xwd-pixel", default=os.path.join(SOURCE, "build", "tools", "xwd_pixel"))
-    parser.add_argument("--sprites", default=os.path.join(SOURCE, "Sprites"))
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    if not os.path.exists(os.path.join(args.web, WORKER)):
-        log("not built: %s/%s (tools/build_web.sh)" % (args.web, WORKER))
-        return 1
-    workdir = tempfile.mkdtemp(prefix="grabo_web.")
-    ok = False
-    try:
-        run_test(args, workdir)
-        ok = True
-    except (Failure, subprocess.SubprocessError) as e:
-        log("FAIL: %s" % e)
-    finally:
-        if args.keep or not ok:
-            log("files kept in " + workdir)
-            for f in os.listdir(workdir):
-                if f.startswith("profile."):
-                    shutil.rmtree(os.path.join(workdir, f), ignore_errors=True)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    return 0 if ok else 1
+    return run_in_workdir(parser.parse_args(), "grabo_web.", run_test, needs=WORKER)
 
 
 if __name__ == "__main__":

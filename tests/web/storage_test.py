@@ -24,11 +24,7 @@ Uses the browser, server and screenshot helpers of browser_test.py beside it.
 import argparse
 import json
 import os
-import shutil
-import signal
 import sys
-import tempfile
-import time
 import urllib.request
 
 import websocket
@@ -254,32 +250,9 @@ def run_test(args, workdir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--web", default=os.path.join(bt.SOURCE, "build-web"))
-    parser.add_argument("--xwd-pixel", default=os.path.join(bt.SOURCE, "build", "tools", "xwd_pixel"))
-    parser.add_argument("--sprites", default=os.path.join(bt.SOURCE, "Sprites"))
+    bt.common_arguments(parser)
     parser.add_argument("--part", choices=("all", "tabs", "storage"), default="all")
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    if not os.path.exists(os.path.join(args.web, "index.html")):
-        log("not built: %s/index.html (tools/build_web.sh)" % args.web)
-        return 1
-    workdir = tempfile.mkdtemp(prefix="grabo_web_storage.")
-    ok = False
-    try:
-        run_test(args, workdir)
-        ok = True
-    except Failure as e:
-        log("FAIL: %s" % e)
-    finally:
-        if args.keep or not ok:
-            log("files kept in " + workdir)
-            for f in os.listdir(workdir):
-                if f.startswith("profile."):
-                    shutil.rmtree(os.path.join(workdir, f), ignore_errors=True)
-        else:
-            shutil.rmtree(workdir, ignore_errors=True)
-    return 0 if ok else 1
+    return bt.run_in_workdir(parser.parse_args(), "grabo_web_storage.", run_test)
 
 
 if __name__ == "__main__":
