@@ -95,7 +95,7 @@ double last_yield = 0.0;
 // the page is seen to change.
 constexpr double NO_FRAME_BEFORE = 3e-3;
 constexpr double FRAME_AT_LEAST_EVERY = 0.05;
-bool frame_due = false;  // pixels went to the canvas since the last yield
+bool frame_due = false;  // pixels wait for a frame of the page since the last yield
 double frame_due_since = 0.0;
 TimerLateness timer_lateness;
 
@@ -162,15 +162,21 @@ EM_JS(void, web_size_canvas, (int w, int h), {
 });
 
 // Rows first .. first + rows - 1 of the canvas, columns x .. x + w - 1, from its pixels
-// (width pixels a row, R, G, B, A bytes). The canvas is desynchronized from the page's own
-// drawing: a changed canvas is shown without a frame of the whole page on the main thread,
-// which took some 1.5 ms each time in Chromium (browsers without it ignore the wish).
-EM_JS(void, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
+// (width pixels a row, R, G, B, A bytes). Returns 1 when the browser shows them only with a
+// frame of the page, drawn in its turn. The canvas is desynchronized from the page's own
+// drawing where the browser can: then it is shown as it is put, without such a frame on the
+// main thread (which took some 1.5 ms each time in Chromium).
+EM_JS(int, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
     var c = document.getElementById('canvas');
-    var g = Module.canvasContext ||
-            (Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true}));
+    var g = Module.canvasContext;
+    if (!g) {
+        g = Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true});
+        var settings = g.getContextAttributes ? g.getContextAttributes() : null;
+        Module.canvasNeedsFrame = !(settings && settings.desynchronized);
+    }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + first * width * 4, rows * width * 4);
     g.putImageData(new ImageData(bytes, width, rows), 0, first, x, 0, w, rows);
+    return Module.canvasNeedsFrame ? 1 : 0;
 });
 
 EM_JS(void, web_console_log, (const char* text), { console.log(UTF8ToString(text)); });
@@ -254,6 +260,8 @@ EM_JS(void, web_typing_field, (int on), {
 // are not held so; where it is missing, the timer's end is passed on through a message, and
 // the game goes on outside the timer's task. (A timer whose sleep input ended finds another
 // sleep's number and does nothing: cancelling through a TaskController costs more.)
+// The timer starts once the game's stack is unwound: its whole milliseconds then end that
+// much later, and the game spins that much less before its deadline.
 EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
     Module.sleeps = (Module.sleeps || 0) + 1;
     var number = Module.sleeps;
@@ -267,9 +275,12 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
         var timerEnded = function() { done(1); };
         Module.sleeping = number;
         Module.wakeUp = function() { done(0); };
-        if (window.scheduler && scheduler.postTask) {
-            scheduler.postTask(timerEnded, {delay: ms});
-        } else {
+        queueMicrotask(function() {
+            if (Module.sleeping !== number) return;
+            if (window.scheduler && scheduler.postTask) {
+                scheduler.postTask(timerEnded, {delay: ms});
+                return;
+            }
             if (!Module.timerChannel) {
                 Module.timerChannel = new MessageChannel();
                 Module.timerEnds = [];
@@ -279,7 +290,7 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
                 Module.timerEnds.push(timerEnded);
                 Module.timerChannel.port2.postMessage(0);
             }, ms);
-        }
+        });
     });
 });
 EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
@@ -344,8 +355,9 @@ void put_rows(int first, int end) {
     if (end <= first) return;
     page_scale_rows(scaler, page_rgba.data(), first, end,
                     reinterpret_cast<uint8_t*>(canvas_rgba.data()), size_t(scaler.out_w) * 4);
-    web_put_rows(canvas_rgba.data(), scaler.out_w, first, end - first, scaler.rect.x,
-                 scaler.rect.w);
+    if (!web_put_rows(canvas_rgba.data(), scaler.out_w, first, end - first, scaler.rect.x,
+                      scaler.rect.w))
+        return;
     if (!frame_due) frame_due_since = host_clock();
     frame_due = true;
 }
