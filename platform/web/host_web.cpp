@@ -98,6 +98,11 @@ constexpr double FRAME_AT_LEAST_EVERY = 0.05;
 bool frame_due = false;  // pixels wait for a frame of the page since the last yield
 double frame_due_since = 0.0;
 TimerLateness timer_lateness;
+// A game that has not slept this long a sleep for SHOW_AFTER runs a show of short steps
+// (TimerWaitAsk::in_show).
+constexpr int LONG_SLEEP_MS = 10;
+constexpr double SHOW_AFTER = 20e-3;
+double long_sleep_ended = 0.0;
 
 // Presents while a frame is due only gather the changed page rows: the browser shows none of
 // them before that frame, so they go to the canvas together just before the next yield.
@@ -708,6 +713,7 @@ void sleep_on_timer(int ms) {
     if (web_sleep_until_input(ms))
         timer_lateness_note(timer_lateness, host_clock() - asleep - ms * 1e-3);
     turn_taken();
+    if (ms >= LONG_SLEEP_MS) long_sleep_ended = last_yield;
 }
 
 // Whether the browser must have its turn however short the wait: the game has not given it
@@ -739,6 +745,7 @@ void host_wait_events(double seconds) {
     ask.frame_due = frame_due;
     ask.frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
     ask.turn_overdue = turn_overdue(now);
+    ask.in_show = now - long_sleep_ended > SHOW_AFTER;
     TimerWaitPlan plan = timer_wait_plan(ask);
     if (plan.kind == TimerWaitPlan::yield) take_turn();
     if (plan.kind != TimerWaitPlan::sleep) return;
