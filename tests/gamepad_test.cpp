@@ -7,31 +7,7 @@
 
 #include "platform/gamepad.h"
 #include "platform/input.h"
-
-namespace {
-
-PadEvent held(int code) {
-    return {PadEvent::held, code};
-}
-PadEvent released(int code) {
-    return {PadEvent::released, code};
-}
-PadEvent typed(int c) {
-    return {PadEvent::typed, c};
-}
-PadEvent ext(int code) {
-    return {PadEvent::typed_extended, code};
-}
-
-std::string show(const PadEvents& events) {
-    static const char* kinds[] = {"held", "released", "typed", "ext"};
-    std::string s;
-    for (const PadEvent& e : events)
-        s += std::string(kinds[e.kind]) + " " + std::to_string(e.code) + "; ";
-    return s;
-}
-
-}  // namespace
+#include "tests/pad_events.h"
 
 TEST(Gamepad, EachButtonHoldsItsKeyAndTypesWhatTheKeyTypes) {
     const struct {

@@ -11,29 +11,9 @@
 
 #include "platform/gamepad_xinput.h"
 #include "platform/input.h"
+#include "tests/pad_events.h"
 
 namespace {
-
-PadEvent held(int code) {
-    return {PadEvent::held, code};
-}
-PadEvent released(int code) {
-    return {PadEvent::released, code};
-}
-PadEvent typed(int c) {
-    return {PadEvent::typed, c};
-}
-PadEvent ext(int code) {
-    return {PadEvent::typed_extended, code};
-}
-
-std::string show(const PadEvents& events) {
-    static const char* kinds[] = {"held", "released", "typed", "ext"};
-    std::string s;
-    for (const PadEvent& e : events)
-        s += std::string(kinds[e.kind]) + " " + std::to_string(e.code) + "; ";
-    return s;
-}
 
 XInputReading pad(uint16_t buttons, int16_t x = 0, int16_t y = 0) {
     return {true, buttons, x, y};

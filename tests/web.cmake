@@ -5,7 +5,9 @@
 # does so before the tests; each test brings it up to date, one at a time), and
 # tests/web/browser_test.py plays it in headless Chromium through the DevTools protocol,
 # reading pixels with xwd_pixel; tests/web/storage_test.py plays two tabs sharing the high
-# score list, and pages whose IndexedDB is missing or never answers.
+# score list, and pages whose IndexedDB is missing or never answers; tests/web/offline_test.py
+# plays the folder with the server stopped, after one visit; tests/web/phone_test.py plays on
+# an emulated phone by touch, and with a scripted gamepad.
 # Registered when emcc, chromium and Debian's python3 with python3-websocket are there
 # (tools/install_deps.sh test installs them).
 if(NOT GRABO_SANITIZE)
@@ -35,6 +37,18 @@ if(NOT GRABO_SANITIZE)
       "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/editor_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(web.editor PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    # Installable and offline: the manifests and icons, the service worker's cache, the game
+    # and the editor (a level's link made by the desktop editor) with the server stopped, and
+    # a second build replacing the first.
+    add_test(NAME web.offline COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/offline_test.py --web build-web --editor '$<TARGET_FILE:graboglumps-editor>' --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(web.offline PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
+    # A phone held either way, played by touch alone; a scripted gamepad.
+    add_test(NAME web.phone COMMAND sh -c
+      "tools/build_web.sh >/dev/null && exec ${WEB_PYTHON} tests/web/phone_test.py --web build-web --xwd-pixel '$<TARGET_FILE:xwd_pixel>' --sprites Sprites"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(web.phone PROPERTIES TIMEOUT 400 LABELS web RESOURCE_LOCK build-web)
   else()
     message(STATUS "Browser test off: needs emcc, chromium and python3-websocket (tools/install_deps.sh test)")
   endif()

@@ -16,6 +16,9 @@ Usage: tools/make_icons.py [output folder] [sprites folder] [Windows icon file]
   same pictures in one .ico file, PNG inside)
   (default: packaging/linux/icons/, Sprites/ and packaging/windows/graboglumps.ico of the
   repository)
+       tools/make_icons.py --web OUTPUT [sprites folder]
+  writes the web folder's icons, OUTPUT/icon-192.png and OUTPUT/icon-512.png (the sizes a
+  web app manifest names; the web build makes them so)
 """
 import os
 import struct
@@ -26,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 NAME = "graboglumps.png"
+WEB_SIZES = [192, 512]
 
 
 def read_bmp(path):
@@ -147,7 +151,19 @@ def write_ico(path, pngs):
         f.write(head + entries + b"".join(data for _, data in pngs))
 
 
+def main_web(out, sprites):
+    icon = compose(sprites)
+    os.makedirs(out, exist_ok=True)
+    for size in WEB_SIZES:
+        write_png(os.path.join(out, f"icon-{size}.png"), scaled(icon, size))
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--web":
+        if len(sys.argv) < 3:
+            raise SystemExit("usage: tools/make_icons.py --web OUTPUT [sprites folder]")
+        main_web(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else os.path.join(ROOT, "Sprites"))
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "packaging", "linux", "icons")
     sprites = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "Sprites")
     icon = compose(sprites)

@@ -12,7 +12,9 @@
 #   SOURCE_DATE_EPOCH                   the time stamp that every file got
 #   web/                                the web folder itself: the game's page (index.html) and
 #                                       the level editor's (editor.html), each with its .js,
-#                                       .wasm and .data files, and their icon (favicon.ico)
+#                                       .wasm and .data files and its web app manifest
+#                                       (.webmanifest), the icons (favicon.ico, icon-*.png), and the service
+#                                       worker (sw.js) that lists them all
 #   pages/                              the project's web pages: the web folder, and the
 #                                       screenshots that the AppStream data names
 # Every file gets the time of the last commit (SOURCE_DATE_EPOCH, if not set already; without
@@ -58,20 +60,16 @@ rm -rf "$dist"
 mkdir -p "$dist/web"
 cp build/graboglumps_"$version"_"$(dpkg --print-architecture)".deb \
     build-windows/graboglumps-"$version"-win64.zip "$dist/"
-find build-web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' \
-    -o -name '*.data' -o -name favicon.ico \) -exec cp {} "$dist/web/" \;
-# The game's page and the level editor's, each with its three files, and the pages' icon.
-[[ -f $dist/web/favicon.ico ]] || {
-    echo "release: the web folder lacks favicon.ico (tools/build_web.sh build-web)" >&2
-    exit 1
-}
-for page in index editor; do
-    for suffix in html js wasm data; do
-        [[ -f $dist/web/$page.$suffix ]] || {
-            echo "release: the web folder lacks $page.$suffix (tools/build_web.sh build-web)" >&2
-            exit 1
-        }
-    done
+# The web folder: the service worker and every file it keeps (the list that the web build
+# wrote into it, cmake/web.cmake's WEB_OFFLINE_FILES), among them the game's page and the
+# level editor's, each with its three files.
+for file in sw.js $(sed -n 's/^  \["\([^"]*\)", "sha256-[^"]*"\],\{0,1\}$/\1/p' build-web/sw.js 2>/dev/null) \
+    {index,editor}.{html,js,wasm,data} favicon.ico; do
+    [[ -f build-web/$file ]] || {
+        echo "release: the web folder lacks $file (tools/build_web.sh build-web)" >&2
+        exit 1
+    }
+    cp build-web/"$file" "$dist/web/"
 done
 
 web_name=graboglumps-$version-web

@@ -18,11 +18,15 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/gamepad.h"
+#include "platform/gamepad_web.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/page_scale.h"
 #include "platform/timer_wait.h"
+#include "platform/touch_layout.h"
+#include "platform/touch_stick.h"
 #include "platform/trace.h"
 #include "platform/web/host_web.h"
 
@@ -46,8 +50,11 @@ constexpr size_t TRACE_KEPT_MOST = 1 << 20;
 
 // The canvas covers the window and has the screen's own pixels (its CSS size times the
 // device pixel ratio, as the browser counts them), so the browser shows it unscaled; the page
-// is scaled into it here, by the desktop hosts' scaler.
-PageScaler scaler;
+// is scaled into it here, by the desktop hosts' scaler, within an area of the canvas that
+// leaves room for the touch screen's buttons where they are shown (platform/touch_layout.h).
+PageScaler scaler;  // for the page's area: its output is the area, not the whole canvas
+int canvas_w = 0, canvas_h = 0;
+Box page_area{0, 0, 0, 0};
 double css_scale = 1.0;             // CSS pixels per page pixel (pointer motion)
 double page_left = 0.0;             // the page's left edge in CSS pixels (the free pointer)
 double page_top = 0.0;              // and its top edge
@@ -81,6 +88,24 @@ int dropped_buttons = 0;    // buttons whose press was dropped: their release is
 // The game reads a line: text that comes as text (input methods, on-screen keyboards) is
 // gathered by a hidden field that has the focus meanwhile.
 bool reading_line = false;
+
+// A touch screen (a coarse pointer, or a first touch): the playfield is a stick
+// (platform/touch_stick.h), Esc and the sound key are buttons beside the page, and the
+// pointer counts as there (a tap is a click). The buttons' size and spacing in CSS pixels.
+bool touch_screen = false;
+double shown_width = 800.0;  // the page's width in CSS pixels: the stick's dead zone
+constexpr double TOUCH_BUTTON = 64.0;
+constexpr double TOUCH_GAP = 8.0;
+
+// Gamepads are looked at as the game pumps, this often at most; until one has been seen,
+// only now and then.
+constexpr double PAD_LOOK_EVERY = 4e-3;
+constexpr double PAD_SEARCH_EVERY = 0.25;
+constexpr int PAD_MOST = 8;
+constexpr int PAD_BUTTONS = 17, PAD_AXES = 4;
+constexpr int PAD_NUMBERS = 5 + PAD_BUTTONS + PAD_AXES;  // per pad: see web_read_gamepads
+double last_pad_look = -1.0;
+bool pads_seen = false;
 
 // The game loop gives the browser its turn in host_wait_events; a loop that only reads the
 // clock would freeze the tab, so the pump yields too once this long has passed without one.
@@ -166,23 +191,122 @@ EM_JS(void, web_size_canvas, (int w, int h), {
     if (c.height !== h) c.height = h;
 });
 
-// Rows first .. first + rows - 1 of the canvas, columns x .. x + w - 1, from its pixels
-// (width pixels a row, R, G, B, A bytes). Returns 1 when the browser shows them only with a
-// frame of the page, drawn in its turn. The canvas is desynchronized from the page's own
-// drawing where the browser can: then it is shown as it is put, without such a frame on the
-// main thread (which took some 1.5 ms each time in Chromium).
-EM_JS(int, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
-    var c = document.getElementById('canvas');
-    var g = Module.canvasContext;
-    if (!g) {
-        g = Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true});
+// The canvas's 2D context, made at the first use. It is desynchronized from the page's own
+// drawing where the browser can: then the canvas is shown as it is drawn, without a frame of
+// the page on the main thread (which took some 1.5 ms each time in Chromium).
+// Module.canvasNeedsFrame: the browser shows the canvas only with such a frame, in its turn.
+EM_JS(void, web_define_canvas_context, (), {
+    Module.canvas2d = function() {
+        if (Module.canvasContext) return Module.canvasContext;
+        var c = document.getElementById('canvas');
+        var g = Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true});
         var settings = g.getContextAttributes ? g.getContextAttributes() : null;
         Module.canvasNeedsFrame = !(settings && settings.desynchronized);
-    }
+        return g;
+    };
+});
+
+// Rows first .. first + rows - 1 of the canvas, columns x .. x + w - 1, from its pixels
+// (width pixels a row, R, G, B, A bytes). Returns 1 when they are shown only with a frame of
+// the page.
+EM_JS(int, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
+    var g = Module.canvas2d();
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + first * width * 4, rows * width * 4);
     g.putImageData(new ImageData(bytes, width, rows), 0, first, x, 0, w, rows);
     return Module.canvasNeedsFrame ? 1 : 0;
 });
+
+EM_JS(void, web_clear_canvas, (), {
+    var c = document.getElementById('canvas');
+    var g = Module.canvas2d();
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, c.width, c.height);
+});
+
+// The touch screen's buttons at their places (CSS pixels: left, top, width, height of Esc's,
+// then of the sound key's), or hidden.
+EM_JS(void, web_place_buttons, (int shown, const double* at), {
+    var place = function(id, k) {
+        var b = document.getElementById(id);
+        if (!b) return;
+        b.style.left = HEAPF64[(at >> 3) + k] + 'px';
+        b.style.top = HEAPF64[(at >> 3) + k + 1] + 'px';
+        b.style.width = HEAPF64[(at >> 3) + k + 2] + 'px';
+        b.style.height = HEAPF64[(at >> 3) + k + 3] + 'px';
+    };
+    var keys = document.getElementById('touch-keys');
+    if (keys) keys.hidden = !shown;
+    if (!shown) return;
+    place('touch-escape', 0);
+    place('touch-sound', 4);
+});
+
+// For tests: the page's rectangle and the area it was placed in, in the canvas's pixels.
+EM_JS(void, web_note_layout, (const int* rect), {
+    Module.pageRect = Array.from(HEAP32.subarray(rect >> 2, (rect >> 2) + 4));
+    Module.pageArea = Array.from(HEAP32.subarray((rect >> 2) + 4, (rect >> 2) + 8));
+});
+
+// For tests: the page as last presented, at its own size (base64 of R, G, B, A bytes).
+EM_JS(void, web_offer_page, (const uint32_t* pixels, int width, int height), {
+    Module.pageShot = function() {
+        var bytes = HEAPU8.subarray(pixels, pixels + width * height * 4);
+        var text = "";
+        for (var i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return {width: width, height: height, rgba: btoa(text)};
+    };
+});
+
+// The browser's gamepads now: for each (at most `most`) its index, whether it is connected,
+// whether its mapping is the standard one, how many buttons and axes follow, then 17
+// buttons (1 pressed) and 4 axes; the count of pads, or -1 without a Gamepad API.
+EM_JS(int, web_read_gamepads, (double* out, int most), {
+    if (!navigator.getGamepads) return -1;
+    var list;
+    try {
+        list = navigator.getGamepads() || [];
+    } catch (e) {
+        return -1;  // not allowed in this page
+    }
+    var n = 0;
+    for (var i = 0; i < list.length && n < most; ++i) {
+        var p = list[i];
+        if (!p) continue;
+        var o = (out >> 3) + n * 26;
+        var buttons = Math.min(p.buttons.length, 17), axes = Math.min(p.axes.length, 4);
+        HEAPF64[o] = p.index;
+        HEAPF64[o + 1] = p.connected ? 1 : 0;
+        HEAPF64[o + 2] = p.mapping === 'standard' ? 1 : 0;
+        HEAPF64[o + 3] = buttons;
+        HEAPF64[o + 4] = axes;
+        for (var b = 0; b < buttons; ++b) {
+            var button = p.buttons[b];
+            HEAPF64[o + 5 + b] = (typeof button === 'object' ? button.pressed : button > 0.5) ? 1 : 0;
+        }
+        for (var a = 0; a < axes; ++a) HEAPF64[o + 22 + a] = +p.axes[a];
+        ++n;
+    }
+    return n;
+});
+
+// A gamepad came or went (browsers tell of one once it has been used in the page). While
+// pads are there they are also looked at every frame, so that a short press that begins
+// and ends while the game sleeps is seen too.
+EM_JS(void, web_listen_gamepads, (), {
+    window.addEventListener('gamepadconnected', function() { _web_gamepad_event(); });
+    window.addEventListener('gamepaddisconnected', function() { _web_gamepad_event(); });
+    var frame = function() {
+        if (!Module.padFrames) return;
+        _web_gamepad_frame();
+        requestAnimationFrame(frame);
+    };
+    Module.padFramesOn = function(on) {
+        if (on && !Module.padFrames) requestAnimationFrame(frame);
+        Module.padFrames = on;
+    };
+});
+EM_JS(void, web_gamepad_frames, (int on), { Module.padFramesOn(on !== 0); });
 
 EM_JS(void, web_console_log, (const char* text), { console.log(UTF8ToString(text)); });
 
@@ -246,11 +370,76 @@ EM_JS(void, web_listen_page, (), {
     // An input method's text counts when it is committed, not while it is composed.
     f.addEventListener('input', function(e) { if (!e.isComposing) take(); });
     f.addEventListener('compositionend', take);
+    // On-screen keyboards send Enter and Backspace as keys of no known place (the window's
+    // handler has taken those of a real keyboard already), or as edits of the field.
+    f.addEventListener('keydown', function(e) {
+        if (e.defaultPrevented || e.isComposing) return;
+        var code = e.key === 'Enter' ? 13 : e.key === 'Backspace' ? 8 : 0;
+        if (!code) return;
+        e.preventDefault();
+        _web_line_key(code);
+    });
+    f.addEventListener('beforeinput', function(e) {
+        var code = e.inputType === 'deleteContentBackward' ? 8
+                 : e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph' ? 13 : 0;
+        if (!code) return;
+        e.preventDefault();
+        _web_line_key(code);
+    });
+
+    // Touch screens: fingers on the playfield go to the stick, the buttons are keys. A
+    // coarse pointer shows the buttons at once, anything else its first touch. (The level
+    // editor's free pointer takes touches as the browser's mouse events.)
+    var touchOn = function() {
+        if (Module.touchScreen) return;
+        Module.touchScreen = true;
+        _web_touch_screen();
+    };
+    if (window.matchMedia && matchMedia('(pointer: coarse)').matches) touchOn();
+    var onButton = function(e) { return e.target && e.target.closest && e.target.closest('.touch-key'); };
+    var stick = function(kind) {
+        return function(e) {
+            if (e.pointerType !== 'touch' || Module.freePointer || Module.programEnded) return;
+            touchOn();
+            if (onButton(e)) return;
+            e.preventDefault();
+            _web_touch(kind, e.pointerId, e.clientX, e.clientY);
+            // The on-screen keyboard opens only on the player's own gesture, as a touch's end
+            // is: a tap while a line is read brings it back should it have been closed.
+            if (kind === 2 && Module.readingLine && document.activeElement !== f)
+                f.focus({preventScroll: true});
+        };
+    };
+    window.addEventListener('pointerdown', stick(0), true);
+    window.addEventListener('pointermove', stick(1), true);
+    window.addEventListener('pointerup', stick(2), true);
+    window.addEventListener('pointercancel', stick(3), true);
+    // No mouse events, clicks or focus changes made up from touches: the touches are the
+    // game's already (and a made-up click would ask for the pointer lock).
+    window.addEventListener('touchstart', function(e) {
+        if (!Module.freePointer) e.preventDefault();
+    }, {capture: true, passive: false});
+    // No menu on a long press or a right click: the page is the game's.
+    window.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    Array.prototype.forEach.call(document.querySelectorAll('.touch-key'), function(b) {
+        var which = b.id === 'touch-escape' ? 0 : 1;
+        var up = function() { b.classList.remove('pressed'); };
+        b.addEventListener('pointerdown', function(e) {
+            // (Also keeps the browser from making mouse events and moving the focus.)
+            e.preventDefault();
+            b.classList.add('pressed');
+            _web_touch_key(which, 1);
+        });
+        b.addEventListener('pointerup', function() { up(); _web_touch_key(which, 0); });
+        b.addEventListener('pointercancel', up);
+        b.addEventListener('pointerleave', up);
+    });
 });
 
 EM_JS(int, web_press_count, (), { return Module.pressCount || 1; });
 
 EM_JS(void, web_typing_field, (int on), {
+    Module.readingLine = on !== 0;
     var f = document.getElementById('typing');
     if (!f) return;
     f.value = "";
@@ -328,10 +517,12 @@ EM_ASYNC_JS(void, web_end_page, (), {
             if (e.repeat) return;
             window.removeEventListener('keydown', again, true);
             window.removeEventListener('mousedown', again, true);
+            window.removeEventListener('touchend', again, true);
             resolve();
         }
         window.addEventListener('keydown', again, true);
         window.addEventListener('mousedown', again, true);
+        window.addEventListener('touchend', again, true);
     });
     location.reload();
     await new Promise(function() {});
@@ -355,13 +546,14 @@ void keep_trace_line(const char* line) {
     if (trace_kept.size() > TRACE_KEPT_MOST) write_trace_kept();
 }
 
-// Output rows [first, end) of the canvas, from the page as last presented.
+// Rows [first, end) of the page's area, from the page as last presented.
 void put_rows(int first, int end) {
     if (end <= first) return;
-    page_scale_rows(scaler, page_rgba.data(), first, end,
-                    reinterpret_cast<uint8_t*>(canvas_rgba.data()), size_t(scaler.out_w) * 4);
-    if (!web_put_rows(canvas_rgba.data(), scaler.out_w, first, end - first, scaler.rect.x,
-                      scaler.rect.w))
+    uint32_t* area = canvas_rgba.data() + size_t(page_area.y) * size_t(canvas_w) + page_area.x;
+    page_scale_rows(scaler, page_rgba.data(), first, end, reinterpret_cast<uint8_t*>(area),
+                    size_t(canvas_w) * 4);
+    if (!web_put_rows(canvas_rgba.data(), canvas_w, page_area.y + first, end - first,
+                      page_area.x + scaler.rect.x, scaler.rect.w))
         return;
     if (!frame_due) frame_due_since = host_clock();
     frame_due = true;
@@ -386,33 +578,53 @@ void update_layout() {
     web_output_size(sizes);
     const int out_w = std::max(int(sizes[0]), 1);
     const int out_h = std::max(int(sizes[1]), 1);
-    if (out_w != scaler.out_w || out_h != scaler.out_h) {
-        page_scaler_setup(scaler, out_w, out_h, page_width, page_height);
+    // CSS pixels per screen pixel, across and down.
+    const double css_x = sizes[2] > 0 ? sizes[2] / out_w : 1.0;
+    const double css_y = sizes[3] > 0 ? sizes[3] / out_h : 1.0;
+    const int button = touch_screen ? int(std::lround(TOUCH_BUTTON / css_x)) : 0;
+    const TouchLayout t = touch_layout(out_w, out_h, page_width, page_height, button,
+                                       int(std::lround(TOUCH_GAP / css_x)));
+    const bool resized = out_w != canvas_w || out_h != canvas_h;
+    if (resized || t.area.x != page_area.x || t.area.y != page_area.y || t.area.w != page_area.w ||
+        t.area.h != page_area.h) {
+        page_area = t.area;
+        page_scaler_setup(scaler, t.area.w, t.area.h, page_width, page_height);
         // A new size clears the canvas to black: the borders stay so, the page is drawn anew.
-        web_size_canvas(out_w, out_h);
+        if (resized) {
+            canvas_w = out_w;
+            canvas_h = out_h;
+            web_size_canvas(out_w, out_h);
+        } else {
+            web_clear_canvas();
+        }
         canvas_rgba.assign(size_t(out_w) * size_t(out_h), 0xFF000000u);
         if (tracing)
             std::fprintf(stderr,
                          "graboglumps: layout %dx%d pixels in a %.0fx%.0f window: page at "
                          "%d,%d, %dx%d\n",
-                         out_w, out_h, sizes[2], sizes[3], scaler.rect.x, scaler.rect.y,
-                         scaler.rect.w, scaler.rect.h);
+                         out_w, out_h, sizes[2], sizes[3], t.page.x, t.page.y, t.page.w, t.page.h);
+        const int noted[8] = {t.page.x, t.page.y, t.page.w, t.page.h,
+                              t.area.x, t.area.y, t.area.w, t.area.h};
+        web_note_layout(noted);
         if (!page_rgba.empty()) {
             const std::pair<int, int> rows = page_scaler_rows(scaler, 0, page_height - 1);
             put_rows(rows.first, rows.second);
             pending_top = pending_bottom = -1;
         }
     }
-    // CSS pixels per screen pixel, across and down.
-    const double css_x = sizes[2] > 0 ? sizes[2] / out_w : 1.0;
-    const double css_y = sizes[3] > 0 ? sizes[3] / out_h : 1.0;
     css_scale = scaler.rect.scale * css_x;
-    page_left = scaler.rect.x * css_x;
-    page_top = scaler.rect.y * css_y;
+    page_left = t.page.x * css_x;
+    page_top = t.page.y * css_y;
+    shown_width = t.page.w * css_x;
+    const double buttons[8] = {t.escape.x * css_x, t.escape.y * css_y, t.escape.w * css_x,
+                               t.escape.h * css_y, t.sound.x * css_x,  t.sound.y * css_y,
+                               t.sound.w * css_x,  t.sound.h * css_y};
+    web_place_buttons(touch_screen ? 1 : 0, buttons);
 }
 
 void update_pointer() {
-    input_pointer_available(has_focus && (pointer_locked || mouse_inside));
+    // On a touch screen the pointer is always there: a tap is a click where it stands.
+    input_pointer_available(has_focus && (pointer_locked || mouse_inside || touch_screen));
 }
 
 void release_held() {
@@ -420,6 +632,43 @@ void release_held() {
     mouse_mask = 0;
     dropped_buttons = 0;
     input_release_all();
+    pad_forget_all();
+    pad_web_forget();
+    touch_forget();
+}
+
+// What the touch stick, a touch screen's button or a gamepad gives goes in as keys do (the
+// input's clock brought up to date first: the game may sleep while the browser runs this).
+void deliver(const PadEvents& events) {
+    if (events.empty()) return;
+    input_set_time(host_clock());
+    pad_deliver(events, input_hold_code);
+    web_wake();
+}
+
+void look_at_gamepads() {
+    const double now = host_clock();
+    if (now - last_pad_look < (pads_seen ? PAD_LOOK_EVERY : PAD_SEARCH_EVERY)) return;
+    last_pad_look = now;
+    static double numbers[PAD_MOST * PAD_NUMBERS];
+    const int n = web_read_gamepads(numbers, PAD_MOST);
+    if (n < 0) return;
+    static std::vector<WebPadSnapshot> pads;
+    pads.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const double* p = numbers + i * PAD_NUMBERS;
+        WebPadSnapshot& s = pads[size_t(i)];
+        s.index = int(p[0]);
+        s.connected = p[1] != 0.0;
+        s.standard = p[2] != 0.0;
+        s.buttons.assign(size_t(std::clamp(int(p[3]), 0, PAD_BUTTONS)), false);
+        for (size_t b = 0; b < s.buttons.size(); ++b) s.buttons[b] = p[5 + b] != 0.0;
+        s.axes.assign(p + 5 + PAD_BUTTONS,
+                      p + 5 + PAD_BUTTONS + std::clamp(int(p[4]), 0, PAD_AXES));
+    }
+    if ((n > 0) != pads_seen) web_gamepad_frames(n > 0 ? 1 : 0);
+    pads_seen = n > 0;
+    deliver(pad_web_look(pads));
 }
 
 // Whether the text is exactly one character (a typed key, not a name like "ArrowUp").
@@ -639,6 +888,80 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_text_typed(int code_point) {
     web_wake();
 }
 
+// Enter or Backspace from an on-screen keyboard, while the game reads a line.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_line_key(int code) {
+    if (!reading_line) return;
+    input_push_char(code);
+    web_wake();
+}
+
+// A touch screen: a coarse pointer, or the first touch. The buttons make room for
+// themselves beside the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_touch_screen() {
+    if (touch_screen) return;
+    touch_screen = true;
+    update_pointer();
+    if (screen_open) update_layout();
+}
+
+// A finger on the playfield went down (0), moved (1), lifted (2), or the browser took it
+// over (3); at (x, y) in CSS pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_touch(int kind, int id, double x, double y) {
+    if (!screen_open || program_ended) return;
+    const double now = host_clock();
+    TouchEvents out;
+    switch (kind) {
+        case 0:
+            out = touch_down(id, x, y, now);
+            break;
+        case 1:
+            out = touch_move(id, x, y, shown_width);
+            break;
+        case 2:
+            web_audio_unlock();  // (the end of a touch lets a page start its sound)
+            out = touch_up(id, x, y, shown_width, now);
+            break;
+        default:
+            out = touch_cancel();
+            break;
+    }
+    deliver(out.keys);
+    if (out.click) {
+        // The left button pressed and let go where the pointer stands, as a click is.
+        input_set_time(now);
+        input_mouse_buttons(mouse_mask | 1);
+        input_mouse_buttons(mouse_mask);
+        web_wake();
+    }
+}
+
+// A touch screen's button went down or up: Esc (0) or the sound key (1). Each touch is one
+// tap of the key (the game sees it at its next look), so that a thumb resting on the sound
+// button a moment longer does not switch the sound twice.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_touch_key(int which, int down) {
+    if (!down) {
+        web_audio_unlock();
+        return;
+    }
+    if (program_ended) return;
+    if (which == 0)
+        deliver(
+            {{PadEvent::held, SC_ESCAPE}, {PadEvent::typed, 27}, {PadEvent::released, SC_ESCAPE}});
+    else
+        deliver({{PadEvent::held, SC_S}, {PadEvent::released, SC_S}});
+}
+
+// A gamepad came or went: a look at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_gamepad_event() {
+    if (!screen_open || program_ended) return;
+    last_pad_look = -1.0;
+    look_at_gamepads();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_gamepad_frame() {
+    if (screen_open && !program_ended) look_at_gamepads();
+}
+
 bool host_open_screen(int width, int height) {
     if (screen_open) return true;
     screen_open = true;
@@ -647,7 +970,9 @@ bool host_open_screen(int width, int height) {
     page_width = width;
     page_height = height;
     has_focus = EM_ASM_INT({ return document.hasFocus() ? 1 : 0; }) != 0;
+    web_define_canvas_context();
     listen();
+    web_listen_gamepads();
     update_layout();
     update_pointer();
     return true;
@@ -664,7 +989,10 @@ void host_present(const uint32_t* pixels) {
                                 screen_drawn_top, screen_drawn_bottom))
         return;
     const size_t row_pixels = size_t(page_width);
-    page_rgba.resize(row_pixels * size_t(page_height));
+    if (page_rgba.size() != row_pixels * size_t(page_height)) {
+        page_rgba.resize(row_pixels * size_t(page_height));
+        web_offer_page(page_rgba.data(), page_width, page_height);
+    }
     bool any_colour = false;
     for (size_t i = size_t(top) * row_pixels; i < size_t(bottom + 1) * row_pixels; ++i) {
         const uint32_t p = pixels[i];
@@ -725,9 +1053,10 @@ bool turn_overdue(double now) {
 
 }  // namespace
 
-// Events arrive through the callbacks above while the game waits; here only the guard
-// against a loop that never waits.
+// Events arrive through the callbacks above while the game waits; here the gamepads, which
+// the browser only shows when asked, and the guard against a loop that never waits.
 void host_pump_events() {
+    look_at_gamepads();
     if (turn_overdue(host_clock())) take_turn();
 }
 
@@ -787,6 +1116,7 @@ void host_text_input(bool reading) {
 
 // clang-format off
 EM_JS(void, web_free_pointer, (), {
+    Module.freePointer = true;
     if (document.pointerLockElement && document.exitPointerLock) document.exitPointerLock();
     var c = document.getElementById('canvas');
     c.style.cursor = 'default';

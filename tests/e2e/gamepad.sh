@@ -53,12 +53,15 @@ pad button $A 0
 pad axis $LEFT_X 32767
 e2e_wait_text 36 2 "PUNKTE:       5" "5 points for the step right with the stick"
 pad axis $LEFT_X 0
+# The game looks at held keys at its input ticks: X and Back are held until the game has
+# acted on them. S switches the sound at every tick it is held, so either word shows it.
+sound_switched() { e2e_text_is 23 43 "-SOUND AUS-" || e2e_text_is 23 43 "-SOUND EIN-"; }
 pad button $X 1
+e2e_wait_screen "the sound switched with X" sound_switched
 pad button $X 0
-e2e_wait_text 23 43 "-SOUND AUS-" "the sound switched off with X"
 pad button $BACK 1
-pad button $BACK 0
 e2e_wait_text 36 30 "LEBEN:  1" "a life given up with Back"
+pad button $BACK 0
 e2e_close_window
 e2e_expect_exit 0
 echo "gamepad: ok"

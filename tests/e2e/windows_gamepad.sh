@@ -52,15 +52,16 @@ set_pads "2 $A 0 0"
 e2e_wait_text 36 2 "PUNKTE:       0" "the status line of level 1 after A"
 set_pads "2 0 32767 0"
 e2e_wait_text 36 2 "PUNKTE:       5" "5 points for the step right with the stick"
-# Buttons held for a moment, as e2e_hold_key holds keys.
+# The game looks at held keys at its input ticks: X and Back are held until the game has
+# acted on them (a moment's hold can fall between two ticks on a busy machine). S switches
+# the sound at every tick it is held, so either word shows it.
+sound_switched() { e2e_text_is 23 43 "-SOUND AUS-" || e2e_text_is 23 43 "-SOUND EIN-"; }
 set_pads "2 $X 0 0"
-sleep 0.3
+e2e_wait_screen "the sound switched with X" sound_switched
 set_pads "2 0 0 0"
-e2e_wait_text 23 43 "-SOUND AUS-" "the sound switched off with X"
 set_pads "2 $BACK 0 0"
-sleep 0.3
-set_pads "2 0 0 0"
 e2e_wait_text 36 30 "LEBEN:  1" "a life given up with Back"
+set_pads "2 0 0 0"
 e2e_close_window
 e2e_expect_exit 0
 if grep -q "no gamepads" "$E2E_GAME_OUT.err"; then e2e_fail "XInput was not loaded"; fi

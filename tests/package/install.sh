@@ -183,10 +183,10 @@ done
     fail "links changed in a folder the player cannot write"
 chmod u+w "$ro" "$ro/Data"
 
-# The AppStream data names the controls the game takes: keyboard, pointing (the mouse) and
-# gamepad.
+# The AppStream data names the controls the game takes: keyboard, pointing (the mouse),
+# gamepad and touch.
 metainfo=$root/share/metainfo/$APP_ID.metainfo.xml
-for control in keyboard pointing gamepad; do
+for control in keyboard pointing gamepad touch; do
     grep -qF "<control>$control</control>" "$metainfo" || fail "the AppStream data lists no $control control"
 done
 

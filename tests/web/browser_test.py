@@ -619,6 +619,8 @@ def run_measure(args, workdir):
     try:
         browser.call("Network.enable")
         browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        # Past the service worker's cache too: every load from the server.
+        browser.call("Network.setBypassServiceWorker", bypass=True)
         times = [load_page(browser, url) for _ in range(args.measure)]
         # The main thread's busy time while the menu idles, as a share of the wall clock.
         browser.call("Performance.enable")
@@ -662,26 +664,27 @@ def run_measure(args, workdir):
         server.server_close()
 
 
-def main():
-    parser = argparse.ArgumentParser()
+def common_arguments(parser):
+    """The options every web test takes: the web folder, the pixel checker, the sprites, and
+    --keep (the screenshots are kept)."""
     parser.add_argument("--web", default=os.path.join(SOURCE, "build-web"))
     parser.add_argument("--xwd-pixel", default=os.path.join(SOURCE, "build", "tools", "xwd_pixel"))
     parser.add_argument("--sprites", default=os.path.join(SOURCE, "Sprites"))
-    parser.add_argument("--measure", type=int, default=0)
     parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
+
+
+def run_in_workdir(args, prefix, run):
+    """run(args, workdir) in a temporary folder; the exit code. The folder goes afterwards,
+    unless the run failed or --keep asks for it (the browser's profile goes always)."""
     # A test runner's timeout ends the script with SIGTERM: the cleanup still runs.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     if not os.path.exists(os.path.join(args.web, "index.html")):
         log("not built: %s/index.html (tools/build_web.sh)" % args.web)
         return 1
-    workdir = tempfile.mkdtemp(prefix="grabo_web.")
+    workdir = tempfile.mkdtemp(prefix=prefix)
     ok = False
     try:
-        if args.measure:
-            run_measure(args, workdir)
-        else:
-            run_test(args, workdir)
+        run(args, workdir)
         ok = True
     except Failure as e:
         log("FAIL: %s" % e)
@@ -694,6 +697,14 @@ def main():
         else:
             shutil.rmtree(workdir, ignore_errors=True)
     return 0 if ok else 1
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    common_arguments(parser)
+    parser.add_argument("--measure", type=int, default=0)
+    args = parser.parse_args()
+    return run_in_workdir(args, "grabo_web.", run_measure if args.measure else run_test)
 
 
 if __name__ == "__main__":

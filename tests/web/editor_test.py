@@ -24,6 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
 import browser_test as bt  # noqa: E402
 
 

@@ -33,6 +33,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
 from browser_test import (Browser, Failure, Screen, log, start_server, wait_js)
 
 HERE = os.path.dirname(os.path.abspath(__file__))

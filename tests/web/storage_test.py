@@ -34,6 +34,7 @@ import urllib.request
 import websocket
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
 import browser_test as bt  # noqa: E402
 from browser_test import Failure, log  # noqa: E402
 
