@@ -487,7 +487,20 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
         });
     });
 });
-EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
+// Input ends the sleep in a task of its own, right after the event's: the event's handlers
+// return at once, and the game runs on outside them.
+EM_JS(void, web_wake, (), {
+    if (!Module.wakeUp || Module.wakePosted) return;
+    if (!Module.wakeChannel) {
+        Module.wakeChannel = new MessageChannel();
+        Module.wakeChannel.port1.onmessage = function() {
+            Module.wakePosted = false;
+            if (Module.wakeUp) Module.wakeUp();
+        };
+    }
+    Module.wakePosted = true;
+    Module.wakeChannel.port2.postMessage(0);
+});
 
 // A yield that comes back as soon as the browser has run what is pending, without the
 // minimum delay that browsers put on timers set from timers.
