@@ -16,7 +16,8 @@ in the console with ?trace in the address. Pixels are read from
 screenshots of the window with the game's own checker (build/tools/xwd_pixel).
 
     tests/web/browser_test.py --web build-web --xwd-pixel build/tools/xwd_pixel
-    tests/web/browser_test.py --web build-web --measure 10     start-up time, download size
+    tests/web/browser_test.py --web build-web --measure 10     start-up time, idle busy share
+                                                                and wakes, download size
 
 Needs Debian's chromium and python3-websocket. Every wait has a timeout; the server, the
 browser and its profile are cleaned up on every exit (--keep keeps the screenshots).
