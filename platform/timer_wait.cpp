@@ -31,8 +31,8 @@ TimerWaitPlan timer_wait_plan(const TimerWaitAsk& ask) {
     TimerWaitPlan plan;
     if (!(ask.seconds > 0.0)) return plan;
     const int ms = int(std::floor((ask.seconds - ask.lead) * 1000.0));
-    const double sleep_at_least =
-        ask.frame_due ? TIMER_SLEEP_WITH_FRAME_AT_LEAST : TIMER_SLEEP_AT_LEAST;
+    double sleep_at_least = ask.frame_due ? TIMER_SLEEP_WITH_FRAME_AT_LEAST : TIMER_SLEEP_AT_LEAST;
+    if (ask.in_show) sleep_at_least = std::max(sleep_at_least, TIMER_SHOW_STEP_MOST);
     if (ask.seconds >= sleep_at_least && ms >= 1) {
         plan.kind = TimerWaitPlan::sleep;
         plan.ms = ms;

@@ -50,6 +50,8 @@ struct TimerWaitAsk {
     // The browser must have its turn now, short as the wait may be: the game has not given
     // it one for long, or a frame has been due for long.
     bool turn_overdue = false;
+    // The game has slept no long sleep for a while: it runs a show of short steps.
+    bool in_show = false;
 };
 // Waits shorter than this (the game-over show's 2 ms pictures) are not slept: a timer's
 // lateness would cost pictures. They are spent in zero-delay yields, which give the browser
@@ -61,4 +63,8 @@ constexpr double NO_YIELD_BEFORE = 1.2e-3;
 // a sleep at least this long has it drawn well before its end. Before a shorter one the
 // browser has a turn of its own, while `frame_before` is left.
 constexpr double TIMER_SLEEP_WITH_FRAME_AT_LEAST = 20e-3;
+// In a show of short steps (the wipe's 5 ms) the timer's lateness would add up over hundreds
+// of steps: there waits shorter than this are yielded too. (Two of the game's periods that
+// fall a few milliseconds apart are slept.)
+constexpr double TIMER_SHOW_STEP_MOST = 10e-3;
 TimerWaitPlan timer_wait_plan(const TimerWaitAsk& ask);

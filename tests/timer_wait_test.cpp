@@ -75,6 +75,8 @@ TEST(TimerWait, PlanSleepsLongWaitsYieldsShortOnesAndSpinsTheLastStretch) {
         {"a frame due, too short to sleep", {15e-3, 0.0, true, 3e-3, false}, P::yield, 0},
         {"a frame due, too little left for it", {2.5e-3, 0.0, true, 3e-3, false}, P::spin, 0},
         {"a frame due, overdue", {2.5e-3, 0.0, true, 3e-3, true}, P::yield, 0},
+        {"a wipe's step in the wipe", {4.6e-3, 0.3e-3, false, 0.0, false, true}, P::yield, 0},
+        {"a fall step in a show", {39.5e-3, 0.5e-3, false, 0.0, false, true}, P::sleep, 39},
     };
     for (const auto& c : cases) {
         const P plan = timer_wait_plan(c.ask);

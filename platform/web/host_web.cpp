@@ -120,9 +120,14 @@ double last_yield = 0.0;
 // the page is seen to change.
 constexpr double NO_FRAME_BEFORE = 3e-3;
 constexpr double FRAME_AT_LEAST_EVERY = 0.05;
-bool frame_due = false;  // pixels went to the canvas since the last yield
+bool frame_due = false;  // pixels wait for a frame of the page since the last yield
 double frame_due_since = 0.0;
 TimerLateness timer_lateness;
+// A game that has not slept this long a sleep for SHOW_AFTER runs a show of short steps
+// (TimerWaitAsk::in_show).
+constexpr int LONG_SLEEP_MS = 10;
+constexpr double SHOW_AFTER = 20e-3;
+double long_sleep_ended = 0.0;
 
 // Presents while a frame is due only gather the changed page rows: the browser shows none of
 // them before that frame, so they go to the canvas together just before the next yield.
@@ -186,21 +191,34 @@ EM_JS(void, web_size_canvas, (int w, int h), {
     if (c.height !== h) c.height = h;
 });
 
+// The canvas's 2D context, made at the first use. It is desynchronized from the page's own
+// drawing where the browser can: then the canvas is shown as it is drawn, without a frame of
+// the page on the main thread (which took some 1.5 ms each time in Chromium).
+// Module.canvasNeedsFrame: the browser shows the canvas only with such a frame, in its turn.
+EM_JS(void, web_define_canvas_context, (), {
+    Module.canvas2d = function() {
+        if (Module.canvasContext) return Module.canvasContext;
+        var c = document.getElementById('canvas');
+        var g = Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true});
+        var settings = g.getContextAttributes ? g.getContextAttributes() : null;
+        Module.canvasNeedsFrame = !(settings && settings.desynchronized);
+        return g;
+    };
+});
+
 // Rows first .. first + rows - 1 of the canvas, columns x .. x + w - 1, from its pixels
-// (width pixels a row, R, G, B, A bytes). The canvas is desynchronized from the page's own
-// drawing: a changed canvas is shown without a frame of the whole page on the main thread,
-// which took some 1.5 ms each time in Chromium (browsers without it ignore the wish).
-EM_JS(void, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
-    var c = document.getElementById('canvas');
-    var g = Module.canvasContext ||
-            (Module.canvasContext = c.getContext('2d', {alpha: false, desynchronized: true}));
+// (width pixels a row, R, G, B, A bytes). Returns 1 when they are shown only with a frame of
+// the page.
+EM_JS(int, web_put_rows, (const uint32_t* pixels, int width, int first, int rows, int x, int w), {
+    var g = Module.canvas2d();
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + first * width * 4, rows * width * 4);
     g.putImageData(new ImageData(bytes, width, rows), 0, first, x, 0, w, rows);
+    return Module.canvasNeedsFrame ? 1 : 0;
 });
 
 EM_JS(void, web_clear_canvas, (), {
     var c = document.getElementById('canvas');
-    var g = Module.canvasContext || (Module.canvasContext = c.getContext('2d', {alpha: false}));
+    var g = Module.canvas2d();
     g.fillStyle = '#000';
     g.fillRect(0, 0, c.width, c.height);
 });
@@ -436,6 +454,8 @@ EM_JS(void, web_typing_field, (int on), {
 // are not held so; where it is missing, the timer's end is passed on through a message, and
 // the game goes on outside the timer's task. (A timer whose sleep input ended finds another
 // sleep's number and does nothing: cancelling through a TaskController costs more.)
+// The timer starts once the game's stack is unwound: its whole milliseconds then end that
+// much later, and the game spins that much less before its deadline.
 EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
     Module.sleeps = (Module.sleeps || 0) + 1;
     var number = Module.sleeps;
@@ -449,9 +469,12 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
         var timerEnded = function() { done(1); };
         Module.sleeping = number;
         Module.wakeUp = function() { done(0); };
-        if (window.scheduler && scheduler.postTask) {
-            scheduler.postTask(timerEnded, {delay: ms});
-        } else {
+        queueMicrotask(function() {
+            if (Module.sleeping !== number) return;
+            if (window.scheduler && scheduler.postTask) {
+                scheduler.postTask(timerEnded, {delay: ms});
+                return;
+            }
             if (!Module.timerChannel) {
                 Module.timerChannel = new MessageChannel();
                 Module.timerEnds = [];
@@ -461,10 +484,23 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
                 Module.timerEnds.push(timerEnded);
                 Module.timerChannel.port2.postMessage(0);
             }, ms);
-        }
+        });
     });
 });
-EM_JS(void, web_wake, (), { if (Module.wakeUp) Module.wakeUp(); });
+// Input ends the sleep in a task of its own, right after the event's: the event's handlers
+// return at once, and the game runs on outside them.
+EM_JS(void, web_wake, (), {
+    if (!Module.wakeUp || Module.wakePosted) return;
+    if (!Module.wakeChannel) {
+        Module.wakeChannel = new MessageChannel();
+        Module.wakeChannel.port1.onmessage = function() {
+            Module.wakePosted = false;
+            if (Module.wakeUp) Module.wakeUp();
+        };
+    }
+    Module.wakePosted = true;
+    Module.wakeChannel.port2.postMessage(0);
+});
 
 // A yield that comes back as soon as the browser has run what is pending, without the
 // minimum delay that browsers put on timers set from timers.
@@ -529,8 +565,9 @@ void put_rows(int first, int end) {
     uint32_t* area = canvas_rgba.data() + size_t(page_area.y) * size_t(canvas_w) + page_area.x;
     page_scale_rows(scaler, page_rgba.data(), first, end, reinterpret_cast<uint8_t*>(area),
                     size_t(canvas_w) * 4);
-    web_put_rows(canvas_rgba.data(), canvas_w, page_area.y + first, end - first,
-                 page_area.x + scaler.rect.x, scaler.rect.w);
+    if (!web_put_rows(canvas_rgba.data(), canvas_w, page_area.y + first, end - first,
+                      page_area.x + scaler.rect.x, scaler.rect.w))
+        return;
     if (!frame_due) frame_due_since = host_clock();
     frame_due = true;
 }
@@ -946,6 +983,7 @@ bool host_open_screen(int width, int height) {
     page_width = width;
     page_height = height;
     has_focus = EM_ASM_INT({ return document.hasFocus() ? 1 : 0; }) != 0;
+    web_define_canvas_context();
     listen();
     web_listen_gamepads();
     update_layout();
@@ -1016,6 +1054,7 @@ void sleep_on_timer(int ms) {
     if (web_sleep_until_input(ms))
         timer_lateness_note(timer_lateness, host_clock() - asleep - ms * 1e-3);
     turn_taken();
+    if (ms >= LONG_SLEEP_MS) long_sleep_ended = last_yield;
 }
 
 // Whether the browser must have its turn however short the wait: the game has not given it
@@ -1048,6 +1087,7 @@ void host_wait_events(double seconds) {
     ask.frame_due = frame_due;
     ask.frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
     ask.turn_overdue = turn_overdue(now);
+    ask.in_show = now - long_sleep_ended > SHOW_AFTER;
     TimerWaitPlan plan = timer_wait_plan(ask);
     if (plan.kind == TimerWaitPlan::yield) take_turn();
     if (plan.kind != TimerWaitPlan::sleep) return;

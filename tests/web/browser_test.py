@@ -16,7 +16,8 @@ in the console with ?trace in the address. Pixels are read from
 screenshots of the window with the game's own checker (build/tools/xwd_pixel).
 
     tests/web/browser_test.py --web build-web --xwd-pixel build/tools/xwd_pixel
-    tests/web/browser_test.py --web build-web --measure 10     start-up time, download size
+    tests/web/browser_test.py --web build-web --measure 10     start-up time, idle busy share
+                                                                and wakes, download size
 
 Needs Debian's chromium and python3-websocket. Every wait has a timeout; the server, the
 browser and its profile are cleaned up on every exit (--keep keeps the screenshots).
@@ -630,21 +631,31 @@ def run_measure(args, workdir):
             metrics = browser.call("Performance.getMetrics")["metrics"]
             return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
 
-        def share(seconds):
-            start_busy, start = busy(), time.monotonic()
-            time.sleep(seconds)
-            return (busy() - start_busy) / (time.monotonic() - start)
+        # How often the page's main thread was woken: timer sleeps and zero-delay yields of
+        # the game's waits (counted by the page).
+        def wakes():
+            return browser.evaluate("[Module.sleeps || 0, Module.yields || 0]")
 
-        menu_share = share(5.0)
+        def share(seconds):
+            start_busy, start, start_wakes = busy(), time.monotonic(), wakes()
+            time.sleep(seconds)
+            elapsed = time.monotonic() - start
+            end_wakes = wakes()
+            return ((busy() - start_busy) / elapsed,
+                    [(end_wakes[i] - start_wakes[i]) / elapsed for i in (0, 1)])
+
+        menu_share, menu_wakes = share(5.0)
         browser.hold("Enter")
         time.sleep(3.0)
-        level_share = share(5.0)
+        level_share, level_wakes = share(5.0)
         size = sum(os.path.getsize(os.path.join(args.web, f)) for f in os.listdir(args.web)
                    if f.startswith("index.") or f == "favicon.ico")
         print("first menu picture after navigation: median %.0f ms, min %.0f, max %.0f (%d loads)"
               % (statistics.median(times), min(times), max(times), len(times)))
         print("main thread busy: %.1f %% of a core idling in the menu, %.1f %% standing in level 1"
               % (100 * menu_share, 100 * level_share))
+        print("wakes per second: menu %.1f sleeps, %.1f yields; level 1 %.1f sleeps, %.1f yields"
+              % tuple(menu_wakes + level_wakes))
         print("download: %d bytes (%.2f MB): %s" % (size, size / 1e6, ", ".join(
             "%s %d" % (f, os.path.getsize(os.path.join(args.web, f)))
             for f in sorted(os.listdir(args.web)) if f.startswith("index.") or f == "favicon.ico")))
