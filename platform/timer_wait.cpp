@@ -17,23 +17,24 @@ void timer_lateness_note(TimerLateness& l, double late) {
     l.count = std::min(l.count + 1, int(l.recent.size()));
 }
 
-double timer_lead(const TimerLateness& l, double spun_anyway) {
+double timer_lead(const TimerLateness& l, double spun_anyway, bool fine) {
     if (l.count < LATENESS_KNOWN_AFTER) return TIMER_LEAD_FIRST;
     auto sorted = l.recent;
     const auto end = sorted.begin() + l.count;
     // The smallest lateness that at least half the sleeps stayed within.
     const auto at = sorted.begin() + (l.count + 1) / 2 - 1;
     std::nth_element(sorted.begin(), at, end);
-    return std::clamp(*at - spun_anyway, 0.0, TIMER_LEAD_MOST);
+    return std::clamp(*at - spun_anyway, fine ? -spun_anyway : 0.0, TIMER_LEAD_MOST);
 }
 
 TimerWaitPlan timer_wait_plan(const TimerWaitAsk& ask) {
     TimerWaitPlan plan;
     if (!(ask.seconds > 0.0)) return plan;
-    const int ms = int(std::floor((ask.seconds - ask.lead) * 1000.0));
+    double ms = (ask.seconds - ask.lead) * 1000.0;
+    if (!ask.fine) ms = std::floor(ms);
     double sleep_at_least = ask.frame_due ? TIMER_SLEEP_WITH_FRAME_AT_LEAST : TIMER_SLEEP_AT_LEAST;
     if (ask.in_show) sleep_at_least = std::max(sleep_at_least, TIMER_SHOW_STEP_MOST);
-    if (ask.seconds >= sleep_at_least && ms >= 1) {
+    if (ask.seconds >= sleep_at_least && ms >= 1.0) {
         plan.kind = TimerWaitPlan::sleep;
         plan.ms = ms;
     } else if (ask.seconds >= (ask.frame_due ? ask.frame_before : NO_YIELD_BEFORE) ||

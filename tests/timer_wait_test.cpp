@@ -33,6 +33,7 @@ TEST(TimerWait, LeadIsTheLatenessHalfTheSleepsStayWithin) {
         const char* what;
         std::vector<double> lates;
         double spun_anyway, lead;
+        bool fine = false;
     } cases[] = {
         {"nothing known yet", {}, 0.4e-3, TIMER_LEAD_FIRST},
         {"too few sleeps to say", times(7, 0.1e-3), 0.4e-3, TIMER_LEAD_FIRST},
@@ -45,9 +46,14 @@ TEST(TimerWait, LeadIsTheLatenessHalfTheSleepsStayWithin) {
         {"an odd number of sleeps", times(5, 0.2e-3) + times(4, 0.7e-3), 0.0, 0.2e-3},
         {"old sleeps forgotten", times(32, 9e-3) + times(32, 0.7e-3), 0.4e-3, 0.3e-3},
         {"early counts as on time", times(32, -0.5e-3), 0.0, 0.0},
+        // A fine timer sleeps into the game's spin by as much as it is not late.
+        {"fine: on time within the spin", times(32, 0.15e-3), 0.4e-3, -0.25e-3, true},
+        {"fine: never late", times(32, 0.0), 0.4e-3, -0.4e-3, true},
+        {"fine: late beyond the spin", times(32, 0.9e-3), 0.4e-3, 0.5e-3, true},
+        {"fine: nothing known yet", {}, 0.4e-3, TIMER_LEAD_FIRST, true},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(timer_lead(noted(c.lates), c.spun_anyway), c.lead, 1e-9) << c.what;
+        EXPECT_NEAR(timer_lead(noted(c.lates), c.spun_anyway, c.fine), c.lead, 1e-9) << c.what;
 }
 
 TEST(TimerWait, PlanSleepsLongWaitsYieldsShortOnesAndSpinsTheLastStretch) {
@@ -56,7 +62,7 @@ TEST(TimerWait, PlanSleepsLongWaitsYieldsShortOnesAndSpinsTheLastStretch) {
         const char* what;
         TimerWaitAsk ask;
         P::Kind kind;
-        int ms;
+        double ms;
     } cases[] = {
         {"no wait", {0.0, 0.0, false, 0.0, false}, P::spin, 0},
         {"no wait, turn overdue", {-1.0, 0.0, false, 0.0, true}, P::spin, 0},
@@ -77,12 +83,30 @@ TEST(TimerWait, PlanSleepsLongWaitsYieldsShortOnesAndSpinsTheLastStretch) {
         {"a frame due, overdue", {2.5e-3, 0.0, true, 3e-3, true}, P::yield, 0},
         {"a wipe's step in the wipe", {4.6e-3, 0.3e-3, false, 0.0, false, true}, P::yield, 0},
         {"a fall step in a show", {39.5e-3, 0.5e-3, false, 0.0, false, true}, P::sleep, 39},
+        // A fine timer sleeps to the fraction of a millisecond, past the game's end of the
+        // wait with a lead below 0; short waits and shows are yielded as before.
+        {"fine: the menu's tick",
+         {95.7e-3, 0.6e-3, false, 0.0, false, false, true},
+         P::sleep,
+         95.1},
+        {"fine: into the game's spin",
+         {95.7e-3, -0.25e-3, false, 0.0, false, false, true},
+         P::sleep,
+         95.95},
+        {"fine: a game-over picture's wait",
+         {1.6e-3, -0.25e-3, false, 0.0, false, false, true},
+         P::yield,
+         0},
+        {"fine: a wipe's step in the wipe",
+         {4.6e-3, -0.25e-3, false, 0.0, false, true, true},
+         P::yield,
+         0},
     };
     for (const auto& c : cases) {
         const P plan = timer_wait_plan(c.ask);
         EXPECT_EQ(plan.kind, c.kind) << c.what;
         if (c.kind == P::sleep) {
-            EXPECT_EQ(plan.ms, c.ms) << c.what;
+            EXPECT_NEAR(plan.ms, c.ms, 1e-9) << c.what;
         }
     }
 }

@@ -17,8 +17,12 @@ late it was taken). The web twin of tools/measure_timing.sh, with the same two p
 Prints per run and over all runs how late each kind of timed action was taken (median, 99th
 percentile and largest, in ms), every wipe's length, the pictures of each show, and how long
 the first key's handlers took (the first key of the page: it also lets the page play sound).
+With --isolated the pages are served cross-origin isolated, as the service worker serves them
+from the second visit on (a clock in microseconds and a timer in fractions of a millisecond);
+without, as on a first visit.
 
-    tools/measure_web_timing.py [--runs 3] [--standing 20] [--size 800x600] [--web build-web]
+    tools/measure_web_timing.py [--runs 3] [--standing 20] [--size 800x600] [--isolated]
+                                [--web build-web]
 """
 import argparse
 import os
@@ -131,15 +135,20 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--standing", type=float, default=20)
     parser.add_argument("--size", default="800x600")
+    parser.add_argument("--isolated", action="store_true")
     args = parser.parse_args()
     width, height = (int(v) for v in args.size.split("x"))
     workdir = tempfile.mkdtemp(prefix="grabo_web_timing.")
-    server = browser_test.start_server(args.web)
+    server = browser_test.start_server(args.web, isolated=args.isolated)
     url = "http://127.0.0.1:%d/index.html?trace" % server.server_address[1]
     browser = None
     try:
         browser = browser_test.Browser(workdir, width, height)
         browser.call("Page.addScriptToEvaluateOnNewDocument", source=FIRST_KEY_PROBE)
+        # Every page from the server, as it serves it: the service worker would serve the
+        # pages of a first visit's kind cross-origin isolated from the second play on.
+        browser.call("Network.enable")
+        browser.call("Network.setBypassServiceWorker", bypass=True)
         everything, first_keys = [], []
         for run in range(1, args.runs + 1):
             load = os.getloadavg()[0]
@@ -150,7 +159,8 @@ def main():
             print("run %d (load %.2f to %.2f):" % (run, load, os.getloadavg()[0]))
             report(trace)
             everything += trace
-        print("all %d runs (%dx%d):" % (args.runs, width, height))
+        print("all %d runs (%dx%d, %s):" % (args.runs, width, height, "cross-origin isolated"
+                                            if args.isolated else "as on a first visit"))
         report(everything)
         print("  the first key's handlers: %s ms" % ", ".join("%.1f" % k for k in first_keys))
     except browser_test.Failure as e:

@@ -10,5 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build_web.sh >/dev/null
-exec /usr/bin/python3 tools/measure_web_timing.py --runs "${1:-3}" --standing "${2:-20}" \
-    --size "${MEASURE_SIZE:-800x600}"
+measure() {
+    /usr/bin/python3 tools/measure_web_timing.py --runs "${1:-3}" --standing "${2:-20}" \
+        --size "${MEASURE_SIZE:-800x600}" "${@:3}"
+}
+# As on a first visit, then cross-origin isolated (every later visit).
+measure "${1:-3}" "${2:-20}"
+measure "${1:-3}" "${2:-20}" --isolated

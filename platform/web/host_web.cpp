@@ -123,6 +123,7 @@ constexpr double FRAME_AT_LEAST_EVERY = 0.05;
 bool frame_due = false;  // pixels wait for a frame of the page since the last yield
 double frame_due_since = 0.0;
 TimerLateness timer_lateness;
+bool fine_timer = false;  // the page's timer takes fractions of a millisecond
 // A game that has not slept this long a sleep for SHOW_AFTER runs a show of short steps
 // (TimerWaitAsk::in_show).
 constexpr int LONG_SLEEP_MS = 10;
@@ -449,14 +450,17 @@ EM_JS(void, web_typing_field, (int on), {
 
 // A sleep of `ms` milliseconds that input ends early (web_wake, from the event callbacks), as
 // the seam asks of host_wait_events. Returns 1 when the timer ended it, 0 when input did.
-// Browsers hold a timer set from a timer's task to 4 ms at least once such tasks nest five
-// deep, as they do when every wait of the game is a timer: the scheduler's delayed tasks
-// are not held so; where it is missing, the timer's end is passed on through a message, and
-// the game goes on outside the timer's task. (A timer whose sleep input ended finds another
-// sleep's number and does nothing: cancelling through a TaskController costs more.)
-// The timer starts once the game's stack is unwound: its whole milliseconds then end that
-// much later, and the game spins that much less before its deadline.
-EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
+// A cross-origin isolated page (the service worker makes the game's pages so) has a fine
+// timer: `Atomics.waitAsync` on a cell of shared memory that nothing writes, whose timeout
+// is any fraction of a millisecond; input hands the cell a notify, which ends it at once.
+// Elsewhere `ms` is whole: browsers hold a timer set from a timer's task to 4 ms at least
+// once such tasks nest five deep, as they do when every wait of the game is a timer; the
+// scheduler's delayed tasks are not held so; where it is missing, the timer's end is passed
+// on through a message, and the game goes on outside the timer's task. (A timer whose sleep
+// input ended finds another sleep's number and does nothing: cancelling through a
+// TaskController costs more.) The timer starts once the game's stack is unwound: it then
+// ends that much later, and the game spins that much less before its deadline.
+EM_ASYNC_JS(int, web_sleep_until_input, (double ms), {
     Module.sleeps = (Module.sleeps || 0) + 1;
     var number = Module.sleeps;
     return await new Promise(function(resolve) {
@@ -468,9 +472,18 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
         };
         var timerEnded = function() { done(1); };
         Module.sleeping = number;
-        Module.wakeUp = function() { done(0); };
+        Module.wakeUp = function() {
+            done(0);
+            if (Module.fineTimerCell) Atomics.notify(Module.fineTimerCell, 0);
+        };
         queueMicrotask(function() {
             if (Module.sleeping !== number) return;
+            if (Module.fineTimerCell) {
+                var wait = Atomics.waitAsync(Module.fineTimerCell, 0, 0, ms);
+                if (wait.async) wait.value.then(timerEnded);
+                else timerEnded();
+                return;
+            }
             if (window.scheduler && scheduler.postTask) {
                 scheduler.postTask(timerEnded, {delay: ms});
                 return;
@@ -486,6 +499,16 @@ EM_ASYNC_JS(int, web_sleep_until_input, (int ms), {
             }, ms);
         });
     });
+});
+// Whether the page has the fine timer (see above); 1 if so.
+EM_JS(int, web_fine_timer, (), {
+    if (!Module.fineTimerCell && self.crossOriginIsolated && typeof Atomics.waitAsync === 'function') {
+        try {
+            Module.fineTimerCell = new Int32Array(new SharedArrayBuffer(4));
+        } catch (e) {
+        }
+    }
+    return Module.fineTimerCell ? 1 : 0;
 });
 // Input ends the sleep in a task of its own, right after the event's: the event's handlers
 // return at once, and the game runs on outside them.
@@ -979,6 +1002,7 @@ bool host_open_screen(int width, int height) {
     if (screen_open) return true;
     screen_open = true;
     tracing = web_trace_asked() != 0;
+    fine_timer = web_fine_timer() != 0;
     trace_enable(tracing, keep_trace_line);
     page_width = width;
     page_height = height;
@@ -1049,7 +1073,7 @@ void take_turn() {
 
 // Asleep on the timer for `ms` milliseconds, or until input; how late the timer fired is
 // noted for the next sleeps.
-void sleep_on_timer(int ms) {
+void sleep_on_timer(double ms) {
     const double asleep = host_clock();
     if (web_sleep_until_input(ms))
         timer_lateness_note(timer_lateness, host_clock() - asleep - ms * 1e-3);
@@ -1083,7 +1107,8 @@ void host_wait_events(double seconds) {
     ask.seconds = end - now;
     // The game spins IDLE_SPIN before each deadline itself: a timer late by no more still
     // wakes it in time.
-    ask.lead = timer_lead(timer_lateness, IDLE_SPIN);
+    ask.lead = timer_lead(timer_lateness, IDLE_SPIN, fine_timer);
+    ask.fine = fine_timer;
     ask.frame_due = frame_due;
     ask.frame_before = NO_FRAME_BEFORE + (pending_top >= 0 ? put_cost : 0.0);
     ask.turn_overdue = turn_overdue(now);

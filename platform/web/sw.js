@@ -57,9 +57,25 @@ self.addEventListener('fetch', function (event) {
   // page's to read. The folder's own address is the game's page.
   const name = url.pathname.substring(scope.pathname.length) || 'index.html';
   if (!NAMES.has(name)) return;
+  const page = request.mode === 'navigate';
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(name);
   }).then(function (response) {
     return response || fetch(request);
+  }).then(function (response) {
+    return page ? isolated(response) : response;
   }));
 });
+
+// The pages it serves are cross-origin isolated, as a server could make them with these two
+// headers: such a page has a clock in microseconds and a timer that takes fractions of a
+// millisecond (the game then spins next to nothing before its deadlines). Every file the
+// pages load is their own, so nothing is held back by it.
+function isolated(response) {
+  if (response.type === 'opaque' || response.type === 'opaqueredirect') return response;
+  const headers = new Headers(response.headers);
+  headers.set('Cross-Origin-Opener-Policy', 'same-origin');
+  headers.set('Cross-Origin-Embedder-Policy', 'require-corp');
+  return new Response(response.body, {
+    status: response.status, statusText: response.statusText, headers: headers });
+}

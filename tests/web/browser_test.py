@@ -73,12 +73,21 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class IsolatingHandler(QuietHandler):
+    """Serves pages cross-origin isolated, as the service worker does from the second visit."""
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
 
 
-def start_server(folder):
-    handler = functools.partial(QuietHandler, directory=folder)
+def start_server(folder, isolated=False):
+    handler = functools.partial(IsolatingHandler if isolated else QuietHandler, directory=folder)
     server = Server(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -612,9 +621,12 @@ def run_test(args, workdir):
 
 
 def run_measure(args, workdir):
-    """Median time from navigation to the first menu picture, cache off, and the bytes that
-    a page load fetches (every file of the folder)."""
+    """Median time from navigation to the first menu picture, cache off; the main thread's
+    busy share and wakes idling in the menu and standing in level 1, on a first visit and on
+    a cross-origin isolated page (every later one: the service worker makes it so); and the
+    bytes that a page load fetches (every file of the folder)."""
     server = start_server(args.web)
+    isolating = start_server(args.web, isolated=True)
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
     browser = Browser(workdir, 800, 600)
     try:
@@ -623,9 +635,7 @@ def run_measure(args, workdir):
         # Past the service worker's cache too: every load from the server.
         browser.call("Network.setBypassServiceWorker", bypass=True)
         times = [load_page(browser, url) for _ in range(args.measure)]
-        # The main thread's busy time while the menu idles, as a share of the wall clock.
         browser.call("Performance.enable")
-        time.sleep(1.0)
 
         def busy():
             metrics = browser.call("Performance.getMetrics")["metrics"]
@@ -644,25 +654,35 @@ def run_measure(args, workdir):
             return ((busy() - start_busy) / elapsed,
                     [(end_wakes[i] - start_wakes[i]) / elapsed for i in (0, 1)])
 
-        menu_share, menu_wakes = share(5.0)
-        browser.hold("Enter")
-        time.sleep(3.0)
-        level_share, level_wakes = share(5.0)
+        def idle(page_url, what):
+            load_page(browser, page_url)
+            time.sleep(1.0)
+            fine = browser.evaluate("!!Module.fineTimerCell")
+            menu_share, menu_wakes = share(5.0)
+            browser.hold("Enter")
+            time.sleep(3.0)
+            level_share, level_wakes = share(5.0)
+            print("main thread busy, %s (%s timer): %.1f %% of a core idling in the menu, "
+                  "%.1f %% standing in level 1" % (what, "fine" if fine else "whole-millisecond",
+                                                    100 * menu_share, 100 * level_share))
+            print("  wakes per second: menu %.1f sleeps, %.1f yields; level 1 %.1f sleeps, "
+                  "%.1f yields" % tuple(menu_wakes + level_wakes))
+
         size = sum(os.path.getsize(os.path.join(args.web, f)) for f in os.listdir(args.web)
                    if f.startswith("index.") or f == "favicon.ico")
         print("first menu picture after navigation: median %.0f ms, min %.0f, max %.0f (%d loads)"
               % (statistics.median(times), min(times), max(times), len(times)))
-        print("main thread busy: %.1f %% of a core idling in the menu, %.1f %% standing in level 1"
-              % (100 * menu_share, 100 * level_share))
-        print("wakes per second: menu %.1f sleeps, %.1f yields; level 1 %.1f sleeps, %.1f yields"
-              % tuple(menu_wakes + level_wakes))
+        idle(url, "first visit")
+        idle("http://127.0.0.1:%d/index.html" % isolating.server_address[1],
+             "cross-origin isolated")
         print("download: %d bytes (%.2f MB): %s" % (size, size / 1e6, ", ".join(
             "%s %d" % (f, os.path.getsize(os.path.join(args.web, f)))
             for f in sorted(os.listdir(args.web)) if f.startswith("index.") or f == "favicon.ico")))
     finally:
         browser.close()
-        server.shutdown()
-        server.server_close()
+        for s in (server, isolating):
+            s.shutdown()
+            s.server_close()
 
 
 def common_arguments(parser):

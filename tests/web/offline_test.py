@@ -14,7 +14,8 @@ project's web pages are:
   in one cache named by the build; the browser finds nothing missing for installing either
   page (each with its own manifest);
 - the server stopped (and the browser's HTTP cache emptied): a reload shows the menu and a
-  game starts; the editor's page plays a level's link (the fragment) and opens a slot by its
+  game starts, on a page the worker made cross-origin isolated (the first visit's was not),
+  whose waits sleep on the fine timer; the editor's page plays a level's link (the fragment) and opens a slot by its
   query (editor.html?3); the folder's own address is the game's page;
 - a second build (index.html changed, its worker made anew) put on the server half-way, the
   worker first and index.html still the old one: the new worker refuses to install and
@@ -239,6 +240,9 @@ def run_test(args, workdir):
         load_page(browser, scope + "index.html")
         if browser.evaluate("window.isSecureContext") is not True:
             raise Failure("the page is no secure context: no service worker")
+        if browser.evaluate("[crossOriginIsolated, !!Module.fineTimerCell]") != [False, False]:
+            raise Failure("the first visit's page, which the server serves plainly, is "
+                          "cross-origin isolated or has the fine timer")
         expect_caches(browser, scope, first_build, web, "the first build kept after one visit")
         wait_js(browser, "(%s).then(function (s) { return s && s[0] == 'activated'; })"
                 % (REGISTRATION % scope), "the worker active")
@@ -251,9 +255,14 @@ def run_test(args, workdir):
         browser.call("Page.reload")
         wait_js(browser, "window.Module && Module.firstPictureMs", "the first picture offline")
         expect_menu(screen, "the menu offline")
+        if browser.evaluate("[crossOriginIsolated, !!Module.fineTimerCell]") != [True, True]:
+            raise Failure("the worker's page is not cross-origin isolated with the fine timer")
+        sleeps = browser.evaluate("Module.sleeps")
         browser.hold("Enter")
         screen.wait_text(36, 52, "STUFE:   1", "level 1 started offline")
         screen.expect("the points offline", screen.text_at(36, 2, "PUNKTE:       0"))
+        if not browser.evaluate("Module.sleeps") > sleeps:
+            raise Failure("the game did not sleep on the fine timer")
 
         load_page(browser, scope + "editor.html" + fragment)
         screen.wait_text(37, 2, "TITEL: " + TITLE, "a level's link in the editor offline")
