@@ -453,6 +453,8 @@ EM_JS(void, web_typing_field, (int on), {
 // A cross-origin isolated page (the service worker makes the game's pages so) has a fine
 // timer: `Atomics.waitAsync` on a cell of shared memory that nothing writes, whose timeout
 // is any fraction of a millisecond; input hands the cell a notify, which ends it at once.
+// The browser holds back its timers while the page is hidden (to one a second), but not this
+// one: a hidden page sleeps on the timer below, as any page does.
 // Elsewhere `ms` is whole: browsers hold a timer set from a timer's task to 4 ms at least
 // once such tasks nest five deep, as they do when every wait of the game is a timer; the
 // scheduler's delayed tasks are not held so; where it is missing, the timer's end is passed
@@ -478,7 +480,7 @@ EM_ASYNC_JS(int, web_sleep_until_input, (double ms), {
         };
         queueMicrotask(function() {
             if (Module.sleeping !== number) return;
-            if (Module.fineTimerCell) {
+            if (Module.fineTimerCell && !document.hidden) {
                 var wait = Atomics.waitAsync(Module.fineTimerCell, 0, 0, ms);
                 if (wait.async) wait.value.then(timerEnded);
                 else timerEnded();

@@ -15,7 +15,8 @@ project's web pages are:
   page (each with its own manifest);
 - the server stopped (and the browser's HTTP cache emptied): a reload shows the menu and a
   game starts, on a page the worker made cross-origin isolated (the first visit's was not),
-  whose waits sleep on the fine timer; the editor's page plays a level's link (the fragment) and opens a slot by its
+  whose waits sleep on the fine timer, held back as the browser's timers are while another
+  tab hides the page; the editor's page plays a level's link (the fragment) and opens a slot by its
   query (editor.html?3); the folder's own address is the game's page;
 - a second build (index.html changed, its worker made anew) put on the server half-way, the
   worker first and index.html still the old one: the new worker refuses to install and
@@ -42,6 +43,7 @@ import subprocess
 import sys
 import threading
 import time
+import urllib.request
 
 sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
 from browser_test import (TIMEOUT, Browser, Failure, QuietHandler, Screen, Server, common_arguments,
@@ -212,6 +214,30 @@ def expect_caches(browser, scope, build, folder, why):
         time.sleep(0.2)
 
 
+def wakes_while_hidden(browser):
+    """The game's sleeps a second while another tab is in front of the page (the browser
+    holds back a hidden page's timers to one a second)."""
+    def devtools(path, method="GET"):
+        request = urllib.request.Request("http://127.0.0.1:%d/json/%s" % (browser.port, path),
+                                         method=method)
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as r:
+            return r.read()
+
+    ours = next(t["id"] for t in json.loads(devtools("list")) if t.get("type") == "page")
+    other = json.loads(devtools("new?about:blank", "PUT"))["id"]
+    try:
+        devtools("activate/" + other)
+        wait_js(browser, "document.visibilityState == 'hidden'", "the page hidden by another tab")
+        time.sleep(1.0)
+        start, before = time.monotonic(), browser.evaluate("Module.sleeps")
+        time.sleep(4.0)
+        return (browser.evaluate("Module.sleeps") - before) / (time.monotonic() - start)
+    finally:
+        devtools("close/" + other)
+        devtools("activate/" + ours)
+        wait_js(browser, "document.visibilityState == 'visible'", "the page shown again")
+
+
 def expect_installable(browser, manifest, why):
     errors = browser.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
     got = browser.call("Page.getAppManifest")
@@ -263,6 +289,10 @@ def run_test(args, workdir):
         screen.expect("the points offline", screen.text_at(36, 2, "PUNKTE:       0"))
         if not browser.evaluate("Module.sleeps") > sleeps:
             raise Failure("the game did not sleep on the fine timer")
+        wakes = wakes_while_hidden(browser)
+        if wakes > 4:
+            raise Failure("hidden behind another tab, the page woke %.1f times a second: the "
+                          "fine timer is not held back as the browser's timers are" % wakes)
 
         load_page(browser, scope + "editor.html" + fragment)
         screen.wait_text(37, 2, "TITEL: " + TITLE, "a level's link in the editor offline")
