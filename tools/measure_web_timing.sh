@@ -10,10 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build_web.sh >/dev/null
+runs=${1:-3} standing=${2:-20}
 measure() {
-    /usr/bin/python3 tools/measure_web_timing.py --runs "${1:-3}" --standing "${2:-20}" \
-        --size "${MEASURE_SIZE:-800x600}" "${@:3}"
+    /usr/bin/python3 tools/measure_web_timing.py --runs "$runs" --standing "$standing" \
+        --size "${MEASURE_SIZE:-800x600}" "$@"
 }
 # As on a first visit, then cross-origin isolated (every later visit).
-measure "${1:-3}" "${2:-20}"
-measure "${1:-3}" "${2:-20}" --isolated
+measure
+measure --isolated

@@ -24,22 +24,18 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/page_scale.h"
+#include "platform/screen.h"
 #include "platform/timer_wait.h"
 #include "platform/touch_layout.h"
 #include "platform/touch_stick.h"
 #include "platform/trace.h"
 #include "platform/web/host_web.h"
 
-// The page rows drawn on since the last present (platform/screen.h, whose screen_open() the
-// names here would clash with).
-extern int32_t screen_drawn_top;
-extern int32_t screen_drawn_bottom;
-
 namespace {
 
 int page_width = 0;
 int page_height = 0;
-bool screen_open = false;
+bool page_open = false;
 double clock_start = 0.0;
 
 // ?trace in the address: the timing trace (platform/trace.h) in the console. Its lines are
@@ -914,7 +910,7 @@ void listen() {
 // The canvas's box changed its size in the screen's pixels (the window, the zoom, the
 // display's pixel ratio).
 extern "C" EMSCRIPTEN_KEEPALIVE void web_output_changed() {
-    if (screen_open) update_layout();
+    if (page_open) update_layout();
 }
 
 // A character of the hidden field's text, while the game reads a line; into the key queue
@@ -939,13 +935,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_touch_screen() {
     if (touch_screen) return;
     touch_screen = true;
     update_pointer();
-    if (screen_open) update_layout();
+    if (page_open) update_layout();
 }
 
 // A finger on the playfield went down (0), moved (1), lifted (2), or the browser took it
 // over (3); at (x, y) in CSS pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_touch(int kind, int id, double x, double y) {
-    if (!screen_open || program_ended) return;
+    if (!page_open || program_ended) return;
     const double now = host_clock();
     TouchEvents out;
     switch (kind) {
@@ -991,18 +987,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_touch_key(int which, int down) {
 
 // A gamepad came or went: a look at once.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_gamepad_event() {
-    if (!screen_open || program_ended) return;
+    if (!page_open || program_ended) return;
     last_pad_look = -1.0;
     look_at_gamepads();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void web_gamepad_frame() {
-    if (screen_open && !program_ended) look_at_gamepads();
+    if (page_open && !program_ended) look_at_gamepads();
 }
 
 bool host_open_screen(int width, int height) {
-    if (screen_open) return true;
-    screen_open = true;
+    if (page_open) return true;
+    page_open = true;
     tracing = web_trace_asked() != 0;
     fine_timer = web_fine_timer() != 0;
     trace_enable(tracing, keep_trace_line);
@@ -1018,7 +1014,7 @@ bool host_open_screen(int width, int height) {
 }
 
 void host_present(const uint32_t* pixels) {
-    if (!pixels || !screen_open) return;
+    if (!pixels || !page_open) return;
     // The game marks the page changed whenever it draws, even the same picture again: only
     // rows that really changed are scaled and go to the canvas, an unchanged page not at all.
     // Only the rows drawn on since the last present are compared (the menu redraws its

@@ -123,9 +123,8 @@ class Browser:
                 raise Failure("chromium did not start:\n" + self.log_tail())
             time.sleep(0.05)
         self.port = int(open(port_file).read().split("\n")[0])
-        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port, timeout=TIMEOUT) as r:
-            targets = json.load(r)
-        page = next(t for t in targets if t.get("type") == "page")
+        page = next(t for t in json.loads(self.devtools("list")) if t.get("type") == "page")
+        self.target_id = page["id"]
         self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=TIMEOUT,
                                               suppress_origin=True)
         self.next_id = 0
@@ -134,6 +133,13 @@ class Browser:
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.size_window(width, height)
+
+    def devtools(self, path, method="GET"):
+        """A request to the browser's DevTools HTTP endpoint (/json/...): its answer's bytes."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/%s" % (self.port, path),
+                                         method=method)
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as r:
+            return r.read()
 
     def size_window(self, width, height):
         """Makes the window's content area width x height (a headless window's size counts

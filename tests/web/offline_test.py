@@ -43,7 +43,6 @@ import subprocess
 import sys
 import threading
 import time
-import urllib.request
 
 sys.dont_write_bytecode = True  # the helpers' bytecode stays out of the source tree
 from browser_test import (TIMEOUT, Browser, Failure, QuietHandler, Screen, Server, common_arguments,
@@ -217,24 +216,17 @@ def expect_caches(browser, scope, build, folder, why):
 def wakes_while_hidden(browser):
     """The game's sleeps a second while another tab is in front of the page (the browser
     holds back a hidden page's timers to one a second)."""
-    def devtools(path, method="GET"):
-        request = urllib.request.Request("http://127.0.0.1:%d/json/%s" % (browser.port, path),
-                                         method=method)
-        with urllib.request.urlopen(request, timeout=TIMEOUT) as r:
-            return r.read()
-
-    ours = next(t["id"] for t in json.loads(devtools("list")) if t.get("type") == "page")
-    other = json.loads(devtools("new?about:blank", "PUT"))["id"]
+    other = json.loads(browser.devtools("new?about:blank", "PUT"))["id"]
     try:
-        devtools("activate/" + other)
+        browser.devtools("activate/" + other)
         wait_js(browser, "document.visibilityState == 'hidden'", "the page hidden by another tab")
         time.sleep(1.0)
         start, before = time.monotonic(), browser.evaluate("Module.sleeps")
         time.sleep(4.0)
         return (browser.evaluate("Module.sleeps") - before) / (time.monotonic() - start)
     finally:
-        devtools("close/" + other)
-        devtools("activate/" + ours)
+        browser.devtools("close/" + other)
+        browser.devtools("activate/" + browser.target_id)
         wait_js(browser, "document.visibilityState == 'visible'", "the page shown again")
 
 
