@@ -18,6 +18,17 @@ function(expect_equal what got want)
   endif()
 endfunction()
 
+# A run of CMake that must fail saying `want`. CMake wraps its messages at a width of its own,
+# so where the line breaks fall depends on the length of the paths in them (the folder the
+# sources were cloned into): the words are compared with every run of blanks and line breaks
+# as one space.
+function(expect_refused what result error want)
+  string(REGEX REPLACE "[ \t\r\n]+" " " words "${error}")
+  if(result EQUAL 0 OR NOT words MATCHES "${want}")
+    message(SEND_ERROR "${what}: ${result} ${error}")
+  endif()
+endfunction()
+
 file(WRITE ${WORK}/CHANGELOG.md [=[
 # Changelog
 
@@ -106,9 +117,7 @@ file(WRITE ${WORK}/twice.cmake
   "include(${SOURCE}/cmake/changelog.cmake)\ngrabo_read_changelog(${WORK}/twice.md)\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/twice.cmake
   RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
-if(result EQUAL 0 OR NOT error MATCHES "release 1.0.0 stands twice")
-  message(SEND_ERROR "a release twice was taken: ${result} ${error}")
-endif()
+expect_refused("a release twice was taken" "${result}" "${error}" "release 1.0.0 stands twice")
 
 # The project itself: the maintainer given once on the command line reaches the package's
 # control data, changelog and copyright file; a maintainer Debian would reject stops the
@@ -136,9 +145,8 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/bad ${quick}
     "-DGRABO_MAINTAINER=The GRABOGLUMPS developers"
   RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
-if(result EQUAL 0 OR NOT error MATCHES "GRABO_MAINTAINER must read")
-  message(SEND_ERROR "a maintainer without an address was taken: ${error}")
-endif()
+expect_refused("a maintainer without an address was taken" "${result}" "${error}"
+  "GRABO_MAINTAINER must read")
 
 file(COPY ${SOURCE}/CMakeLists.txt ${SOURCE}/cmake DESTINATION ${WORK}/other)
 file(READ ${SOURCE}/CHANGELOG.md text)
@@ -146,6 +154,5 @@ string(REGEX REPLACE "\n## \\[[0-9][^]]*\\] - " "\n## [0.0.1] - " text "${text}"
 file(WRITE ${WORK}/other/CHANGELOG.md "${text}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/other -B ${WORK}/other/build
   RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
-if(result EQUAL 0 OR NOT error MATCHES "the newest release is '0.0.1'")
-  message(SEND_ERROR "a changelog without the project's version was taken: ${error}")
-endif()
+expect_refused("a changelog without the project's version was taken" "${result}" "${error}"
+  "the newest release is '0.0.1'")
